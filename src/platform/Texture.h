@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/Types.h"
+
+namespace platform {
+
+// An image known by its size. The pixels are decoded by a drawing backend only when first drawn,
+// and dropped again by unload() (a lost graphics context, a reload).
+class Texture : public Ref {
+public:
+    // Backend-owned decoded form of the pixels.
+    struct Handle {
+        virtual ~Handle() = default;
+    };
+
+    static Texture* create(const std::string& path, int pixelsWide, int pixelsHigh);  // auto-released
+
+    const std::string& path() const { return path_; }
+    int pixelsWide() const { return pixelsWide_; }
+    int pixelsHigh() const { return pixelsHigh_; }
+    // Size in design points: pixels divided by the director's content scale factor.
+    Size getContentSize() const;
+
+    Handle* handle() const { return handle_.get(); }
+    void setHandle(std::unique_ptr<Handle> handle) { handle_ = std::move(handle); }
+    bool decodeFailed() const { return decodeFailed_; }
+    void setDecodeFailed(bool failed) { decodeFailed_ = failed; }
+    void unload() {
+        handle_.reset();
+        decodeFailed_ = false;
+    }
+
+private:
+    Texture(std::string path, int w, int h) : path_(std::move(path)), pixelsWide_(w), pixelsHigh_(h) {}
+
+    std::string path_;
+    int pixelsWide_;
+    int pixelsHigh_;
+    std::unique_ptr<Handle> handle_;
+    bool decodeFailed_ = false;
+};
+
+}  // namespace platform

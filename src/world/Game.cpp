@@ -1,0 +1,3 @@
+#include "world/Game.h"
+
+int Game::currentSlot = 0;

@@ -1,0 +1,16 @@
+# Runs one script of tests/scripts with musicom-run. The first script of a group (a name without a
+# ".N" suffix, or ".1") starts from an empty save directory. A script whose first line is
+# "# assets: none" runs with no asset pack.
+if(TEST_NAME MATCHES "^[^.]+$" OR TEST_NAME MATCHES "\\.1$")
+  file(REMOVE_RECURSE ${SAVE_DIR})
+endif()
+file(MAKE_DIRECTORY ${SAVE_DIR})
+file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
+set(asset_args --assets ${ASSETS})
+if(first_line MATCHES "^# assets: none")
+  set(asset_args)
+endif()
+execute_process(COMMAND ${RUNNER} ${asset_args} --save-dir ${SAVE_DIR} ${SCRIPT} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${SCRIPT} failed with exit code ${rc}")
+endif()
