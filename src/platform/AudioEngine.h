@@ -9,7 +9,7 @@ class AudioDevice;
 // The game's view of audio: a music channel and an effect channel, over the backend's device.
 // Paths are relative to the asset root.
 class AudioEngine {
-public:
+  public:
     explicit AudioEngine(AudioDevice* device) : device_(device) {}
 
     void preloadBackgroundMusic(const std::string& path);
@@ -25,7 +25,7 @@ public:
     float getEffectsVolume() const { return effectsVolume_; }
     void end();
 
-private:
+  private:
     AudioDevice* device_;
     float effectsVolume_ = 1.f;
     bool ended_ = false;

@@ -19,7 +19,7 @@ struct ImageSize {
 
 // Where pictures come from: the size of a path without decoding it, and its pixels when drawn.
 class ImageSource {
-public:
+  public:
     virtual ~ImageSource() = default;
     // Pixel size of the picture at a path relative to the asset root; nothing when it is missing,
     // unreadable or not a sane PNG or JPEG.
@@ -37,7 +37,7 @@ struct Quad {
 
 // Draws a visited scene into a window or a memory surface.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // Called by the director around each frame's visit.
     virtual void beginFrame(Size windowPoints, float pixelsPerPoint) {
@@ -55,7 +55,7 @@ public:
 
 // The two audio channels: one music stream and fire-and-forget effects.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     virtual void preloadMusic(const std::string& path) = 0;
     virtual void playMusic(const std::string& path, bool loop) = 0;

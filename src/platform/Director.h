@@ -5,8 +5,8 @@
 #include "platform/AudioEngine.h"
 #include "platform/Backend.h"
 #include "platform/Ref.h"
-#include "platform/Scheduler.h"
 #include "platform/Scene.h"
+#include "platform/Scheduler.h"
 #include "platform/TextureCache.h"
 #include "platform/TouchDispatcher.h"
 #include "platform/View.h"
@@ -16,8 +16,10 @@ namespace platform {
 // The one director: owns the backend, the view, the running scene, the frame clock, the scheduler,
 // the texture cache, the touch dispatcher and the audio engine. Single-threaded.
 class Director {
-public:
+  public:
     static Director* getInstance();
+    // The director if one exists, without creating it (for destructors during teardown).
+    static Director* existing();
     // Tears everything down (scene, caches, scheduler, backend) and starts afresh: for tests and for
     // a process that starts the game more than once.
     static void reset();
@@ -26,6 +28,7 @@ public:
     void setBackend(Backend backend);
     ImageSource* imageSource() const { return backend_.images.get(); }
     Renderer* renderer() const { return backend_.renderer.get(); }
+    AudioDevice* audioDevice() const { return backend_.audio.get(); }
 
     View* getOpenGLView() { return view_.get(); }
     // Attaches a view; until then getOpenGLView() is null.
@@ -71,7 +74,7 @@ public:
 
     ~Director();
 
-private:
+  private:
     Director();
 
     Backend backend_;

@@ -6,7 +6,7 @@ namespace platform {
 
 // Where assets are read from and where the game may write.
 class FileUtils {
-public:
+  public:
     static FileUtils& getInstance();
 
     void setAssetRoot(std::string dir) { assetRoot_ = std::move(dir); }
@@ -18,7 +18,7 @@ public:
     void setWritablePath(std::string dir);
     const std::string& getWritablePath() const { return writablePath_; }
 
-private:
+  private:
     std::string assetRoot_;
     std::string writablePath_ = "./";
 };

@@ -11,7 +11,7 @@ class Touch;
 // centre scales about its local origin, a layer left at (0, 0) about the middle of its content.
 // A layer can claim targeted touches and receive the back key.
 class Layer : public Node {
-public:
+  public:
     static Layer* create();  // auto-released
     bool init() override;
 
@@ -37,10 +37,10 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     ~Layer() override;
 
-private:
+  private:
     void registerInput();
     void unregisterInput();
 

@@ -14,7 +14,7 @@ class Renderer;
 // scales, visibility, opacity and a content size. Nodes that are part of the running scene receive
 // their per-frame update once scheduled.
 class Node : public Ref {
-public:
+  public:
     static Node* create();  // auto-released
     virtual bool init() { return true; }
 
@@ -80,13 +80,13 @@ public:
     }
     void visit(Renderer& renderer, const Affine& parentWorld);
 
-protected:
+  protected:
     Node() = default;
     ~Node() override;
 
     Vec2 anchorInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
 
-private:
+  private:
     void detachChild(Node* child);
 
     Node* parent_ = nullptr;

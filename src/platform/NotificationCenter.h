@@ -10,7 +10,7 @@ class Ref;
 
 // Named notifications posted to the observers that registered for them.
 class NotificationCenter {
-public:
+  public:
     static NotificationCenter& getInstance();
 
     using Callback = std::function<void(Ref* object)>;
@@ -21,7 +21,7 @@ public:
     std::size_t observerCount() const { return observers_.size(); }
     void clear() { observers_.clear(); }
 
-private:
+  private:
     struct Observer {
         const void* owner;
         std::string name;

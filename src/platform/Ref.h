@@ -6,7 +6,7 @@ namespace platform {
 
 // Intrusive reference count. A new object starts with one reference held by its creator.
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -17,18 +17,18 @@ public:
     Ref* autorelease();
     unsigned referenceCount() const { return references_; }
 
-protected:
+  protected:
     Ref() = default;
     virtual ~Ref() = default;
 
-private:
+  private:
     unsigned references_ = 1;
 };
 
 // Holds one reference to a Ref for as long as it points at it.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     RefPtr(T* p) : p_(p) {  // NOLINT: implicit from a raw pointer is the point of it
         if (p_) p_->retain();
@@ -59,13 +59,13 @@ public:
     explicit operator bool() const { return p_ != nullptr; }
     operator T*() const { return p_; }  // NOLINT: lets a RefPtr be passed where a raw pointer is wanted
 
-private:
+  private:
     T* p_ = nullptr;
 };
 
 // Objects autoreleased during a frame; released when the director drains the pool after the frame.
 class AutoreleasePool {
-public:
+  public:
     static void add(Ref* object);
     static void drain();
     static std::size_t pending();

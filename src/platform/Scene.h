@@ -6,7 +6,7 @@ namespace platform {
 
 // The root of the running tree; its content size is the window size in design points.
 class Scene : public Node {
-public:
+  public:
     static Scene* create();  // auto-released
     bool init() override;
 };

@@ -10,13 +10,13 @@ class Node;
 // frame is not updated afterwards in that frame; one scheduled during a frame starts on the next.
 // Nodes outside the running scene are skipped.
 class Scheduler {
-public:
+  public:
     void schedule(Node* node);
     void unschedule(Node* node);
     void update(float dt);
     std::size_t size() const;
 
-private:
+  private:
     std::vector<Node*> entries_;  // null marks an entry removed during a frame
     bool updating_ = false;
 };

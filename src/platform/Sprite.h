@@ -10,7 +10,7 @@ namespace platform {
 // A picture from an image path. Anchor (0.5, 0.5); content size is its texture rectangle's size in
 // points. Animations move the texture rectangle over a strip or grid of frames.
 class Sprite : public Node {
-public:
+  public:
     // Null when the file is missing or not a readable PNG or JPEG. Auto-released.
     static Sprite* create(const std::string& path);
     static Sprite* createWithTexture(Texture* texture);
@@ -23,11 +23,11 @@ public:
 
     void draw(Renderer& renderer, const Affine& world) override;
 
-protected:
+  protected:
     Sprite() = default;
     bool initWithTexture(Texture* texture);
 
-private:
+  private:
     RefPtr<Texture> texture_;
     Rect textureRect_;
 };

@@ -13,7 +13,7 @@ namespace platform {
 // An image known by its size. The pixels are decoded by a drawing backend only when first drawn,
 // and dropped again by unload() (a lost graphics context, a reload).
 class Texture : public Ref {
-public:
+  public:
     // Backend-owned decoded form of the pixels.
     struct Handle {
         virtual ~Handle() = default;
@@ -35,9 +35,14 @@ public:
         handle_.reset();
         decodeFailed_ = false;
     }
+    // Drops the decoded pixels of every texture alive, cached or held by sprites.
+    static void unloadAll();
 
-private:
-    Texture(std::string path, int w, int h) : path_(std::move(path)), pixelsWide_(w), pixelsHigh_(h) {}
+  protected:
+    ~Texture() override;
+
+  private:
+    Texture(std::string path, int w, int h);
 
     std::string path_;
     int pixelsWide_;

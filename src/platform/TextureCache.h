@@ -10,7 +10,7 @@ namespace platform {
 // Textures by path. Building a texture reads only the image header (through the backend's image
 // source), so creating sprites stays cheap.
 class TextureCache {
-public:
+  public:
     // The cached texture for path, probing the file on first use; null when it is missing or unreadable.
     Texture* addImage(const std::string& path);
     Texture* textureForPath(const std::string& path) const;
@@ -26,7 +26,7 @@ public:
 
     ~TextureCache();
 
-private:
+  private:
     std::map<std::string, Texture*> textures_;
 };
 

@@ -6,7 +6,7 @@ namespace platform {
 
 // One finger. Locations are in window design points, origin bottom-left, y up.
 class Touch {
-public:
+  public:
     Touch(int id, Vec2 location) : id_(id), location_(location), start_(location), previous_(location) {}
 
     int getId() const { return id_; }
@@ -18,7 +18,7 @@ public:
         location_ = location;
     }
 
-private:
+  private:
     int id_;
     Vec2 location_;
     Vec2 start_;

@@ -15,7 +15,7 @@ class Layer;
 // order; the first whose began claims it receives the rest of that touch; a swallowing claimer hides
 // it from the others.
 class TouchDispatcher {
-public:
+  public:
     void addTargetedHandler(Layer* layer, int priority, bool swallows);
     void removeHandler(Layer* layer);
     void addKeypadHandler(Layer* layer);
@@ -30,7 +30,7 @@ public:
 
     std::size_t handlerCount() const { return handlers_.size(); }
 
-private:
+  private:
     struct Handler {
         Layer* layer;
         int priority;

@@ -8,7 +8,7 @@ enum class ResolutionPolicy { ExactFit = 0, NoBorder = 1, ShowAll = 2, FixedHeig
 
 // The drawing surface: its frame size in device pixels and the design resolution shown in it.
 class View {
-public:
+  public:
     void setFrameSize(float width, float height) { frame_ = {width, height}; }
     Size getFrameSize() const { return frame_; }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
@@ -22,7 +22,7 @@ public:
     // A frame pixel (origin top-left, y down) to window design points (origin bottom-left, y up).
     Vec2 pixelToPoint(Vec2 pixel) const;
 
-private:
+  private:
     Size frame_{320.f, 240.f};
     Size design_{320.f, 240.f};
     ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;

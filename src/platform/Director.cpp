@@ -1,0 +1,99 @@
+#include "platform/Director.h"
+
+#include "platform/NotificationCenter.h"
+
+namespace platform {
+
+namespace {
+Director* instance = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!instance) instance = new Director();
+    return instance;
+}
+
+Director* Director::existing() {
+    return instance;
+}
+
+void Director::reset() {
+    delete instance;
+    instance = nullptr;
+    NotificationCenter::getInstance().clear();
+}
+
+Director::Director()
+    : textures_(std::make_unique<TextureCache>()), audio_(std::make_unique<AudioEngine>(nullptr)) {}
+
+Director::~Director() {
+    // Tear the tree down while the director is still reachable: nodes unschedule and unregister
+    // themselves as they go.
+    AutoreleasePool::drain();
+    if (scene_) {
+        scene_->onExit();
+        scene_.reset();
+    }
+    AutoreleasePool::drain();
+    textures_->removeAllTextures();
+    AutoreleasePool::drain();
+    audio_->end();
+}
+
+void Director::setBackend(Backend backend) {
+    backend_ = std::move(backend);
+    audio_ = std::make_unique<AudioEngine>(backend_.audio.get());
+}
+
+Size Director::getWinSize() const {
+    return view_ ? view_->getVisibleSize() : Size{320.f, 240.f};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (scene_) scene_->onExit();
+    scene_ = scene;
+    if (scene_) scene_->onEnter();
+}
+
+bool Director::mainLoop() {
+    if (!animating_) {
+        AutoreleasePool::drain();
+        return false;
+    }
+    scheduler_.update(static_cast<float>(interval_));
+    drawScene();
+    ++frames_;
+    AutoreleasePool::drain();
+    return true;
+}
+
+void Director::drawScene() {
+    Renderer* r = backend_.renderer.get();
+    if (!r) return;
+    const float ppp = view_ ? view_->pixelsPerPoint() : 1.f;
+    r->beginFrame(getWinSize(), ppp);
+    if (scene_) scene_->visit(*r, Affine{});
+    r->endFrame();
+}
+
+namespace {
+Vec2 toPoints(const View* view, float px, float py) {
+    if (!view) return {px, 240.f - py};
+    return view->pixelToPoint({px, py});
+}
+}  // namespace
+
+void Director::handleTouchBegan(int id, float px, float py) {
+    touches_.touchBegan(id, toPoints(view_.get(), px, py));
+}
+void Director::handleTouchMoved(int id, float px, float py) {
+    touches_.touchMoved(id, toPoints(view_.get(), px, py));
+}
+void Director::handleTouchEnded(int id, float px, float py) {
+    touches_.touchEnded(id, toPoints(view_.get(), px, py));
+}
+void Director::handleTouchCancelled(int id) {
+    touches_.touchCancelled(id);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/Texture.h"
+
+#include "platform/Director.h"
+
+#include <set>
+
+namespace platform {
+
+namespace {
+std::set<Texture*>& liveTextures() {
+    static std::set<Texture*> textures;
+    return textures;
+}
+}  // namespace
+
+Texture::Texture(std::string path, int w, int h) : path_(std::move(path)), pixelsWide_(w), pixelsHigh_(h) {
+    liveTextures().insert(this);
+}
+
+Texture::~Texture() {
+    liveTextures().erase(this);
+}
+
+void Texture::unloadAll() {
+    for (Texture* texture : liveTextures()) texture->unload();
+}
+
+Texture* Texture::create(const std::string& path, int pixelsWide, int pixelsHigh) {
+    Texture* texture = new Texture(path, pixelsWide, pixelsHigh);
+    texture->autorelease();
+    return texture;
+}
+
+Size Texture::getContentSize() const {
+    const float scale = Director::getInstance()->getContentScaleFactor();
+    return {static_cast<float>(pixelsWide_) / scale, static_cast<float>(pixelsHigh_) / scale};
+}
+
+}  // namespace platform

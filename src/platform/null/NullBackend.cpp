@@ -1,0 +1,82 @@
+#include "platform/null/NullBackend.h"
+
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/ImageHeader.h"
+
+namespace platform::null {
+
+FakeImageRegistry& FakeImageRegistry::instance() {
+    static FakeImageRegistry registry;
+    return registry;
+}
+
+std::optional<ImageSize> FakeImageRegistry::find(const std::string& path) const {
+    auto it = sizes_.find(path);
+    if (it == sizes_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<ImageSize> NullImageSource::probe(const std::string& path) {
+    if (auto fake = FakeImageRegistry::instance().find(path)) return fake;
+    if (FileUtils::getInstance().getAssetRoot().empty()) return std::nullopt;
+    return probeImageFile(FileUtils::getInstance().fullPathForAsset(path));
+}
+
+void NullRenderer::beginFrame(Size, float) {
+    quads_.clear();
+    ++frames_;
+}
+
+void NullAudioDevice::playMusic(const std::string& path, bool loop) {
+    log_.push_back({"play", path, loop ? 1.f : 0.f});
+    music_ = path;
+    playing_ = true;
+    paused_ = false;
+}
+
+void NullAudioDevice::stopMusic() {
+    log_.push_back({"stop", "", 0.f});
+    playing_ = false;
+    paused_ = false;
+}
+
+void NullAudioDevice::pauseMusic() {
+    log_.push_back({"pause", "", 0.f});
+    if (playing_) paused_ = true;
+}
+
+void NullAudioDevice::resumeMusic() {
+    log_.push_back({"resume", "", 0.f});
+    paused_ = false;
+}
+
+void NullAudioDevice::setMusicVolume(float volume) {
+    log_.push_back({"volume", "", volume});
+    volume_ = volume;
+}
+
+void NullAudioDevice::shutdown() {
+    log_.push_back({"shutdown", "", 0.f});
+    playing_ = false;
+}
+
+Backend makeBackend() {
+    Backend backend;
+    backend.images = std::make_unique<NullImageSource>();
+    backend.renderer = std::make_unique<NullRenderer>();
+    backend.audio = std::make_unique<NullAudioDevice>();
+    return backend;
+}
+
+NullRenderer* currentRenderer() {
+    Director* d = Director::existing();
+    return d ? dynamic_cast<NullRenderer*>(d->renderer()) : nullptr;
+}
+
+NullAudioDevice* currentAudio() {
+    Director* d = Director::existing();
+    return d ? dynamic_cast<NullAudioDevice*>(d->audioDevice()) : nullptr;
+}
+
+}  // namespace platform::null
