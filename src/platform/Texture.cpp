@@ -26,9 +26,7 @@ void Texture::unloadAll() {
 }
 
 Texture* Texture::create(const std::string& path, int pixelsWide, int pixelsHigh) {
-    Texture* texture = new Texture(path, pixelsWide, pixelsHigh);
-    texture->autorelease();
-    return texture;
+    return new Texture(path, pixelsWide, pixelsHigh);
 }
 
 Size Texture::getContentSize() const {

@@ -19,7 +19,8 @@ class Texture : public Ref {
         virtual ~Handle() = default;
     };
 
-    static Texture* create(const std::string& path, int pixelsWide, int pixelsHigh);  // auto-released
+    // The caller owns the one reference of the new texture (the cache does).
+    static Texture* create(const std::string& path, int pixelsWide, int pixelsHigh);
 
     const std::string& path() const { return path_; }
     int pixelsWide() const { return pixelsWide_; }

@@ -15,8 +15,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     if (!source) return nullptr;
     const std::optional<ImageSize> size = source->probe(path);
     if (!size) return nullptr;
-    Texture* texture = Texture::create(path, size->width, size->height);
-    texture->retain();  // the cache's own reference
+    Texture* texture = Texture::create(path, size->width, size->height);  // the cache's reference
     textures_.emplace(path, texture);
     return texture;
 }

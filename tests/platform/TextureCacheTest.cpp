@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/Sprite.h"
+#include "platform/TextureCache.h"
+#include "support/EngineFixture.h"
+
+using namespace platform;
+
+namespace {
+
+struct FakeHandle : Texture::Handle {
+    explicit FakeHandle(int* alive) : alive(alive) { ++*alive; }
+    ~FakeHandle() override { --*alive; }
+    int* alive;
+};
+
+class TextureCacheTest : public EngineTest {
+  protected:
+    TextureCache& cache() { return director()->getTextureCache(); }
+};
+
+TEST_F(TextureCacheTest, SpritesShareCachedTexturesSizedInPointsAndMissingPathsGiveNoSprite) {
+    fakeImage("a.png", 64, 32);
+    director()->setContentScaleFactor(2);
+    Sprite* s1 = Sprite::create("a.png");
+    Sprite* s2 = Sprite::create("a.png");
+    ASSERT_NE(s1, nullptr);
+    EXPECT_EQ(s1->getTexture(), s2->getTexture());
+    EXPECT_FLOAT_EQ(s1->getContentSize().width, 32.f);
+    EXPECT_FLOAT_EQ(s1->getContentSize().height, 16.f);
+    s1->setTextureRect(8, 0, 8, 16);
+    EXPECT_FLOAT_EQ(s1->getContentSize().width, 8.f);
+    EXPECT_EQ(Sprite::create("missing.png"), nullptr);
+    EXPECT_EQ(cache().size(), 1u);
+}
+
+TEST_F(TextureCacheTest, RemovalKeepsTexturesAliveForTheSpritesThatHoldThem) {
+    fakeImage("held.png", 4, 4);
+    fakeImage("free.png", 4, 4);
+    fakeImage("taken.png", 4, 4);
+    RefPtr<Sprite> held = Sprite::create("held.png");
+    cache().addImage("free.png");
+    RefPtr<Sprite> taken = Sprite::create("taken.png");
+    cache().removeTexture(taken->getTexture());  // the sprite keeps it: freed with the sprite
+    EXPECT_EQ(cache().textureForPath("taken.png"), nullptr);
+    EXPECT_EQ(taken->getTexture()->path(), "taken.png");
+
+    cache().removeUnusedTextures();  // only the cache held free.png
+    EXPECT_EQ(cache().textureForPath("free.png"), nullptr);
+    EXPECT_NE(cache().textureForPath("held.png"), nullptr);
+
+    cache().removeAllTextures();
+    EXPECT_EQ(cache().size(), 0u);
+    EXPECT_EQ(held->getTexture()->pixelsWide(), 4);
+    // A new sprite of the same path gets a fresh texture.
+    RefPtr<Sprite> again = Sprite::create("held.png");
+    EXPECT_NE(again->getTexture(), held->getTexture());
+}
+
+TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNot) {
+    fakeImage("a.png", 4, 4);
+    fakeImage("b.png", 4, 4);
+    int alive = 0;
+    RefPtr<Sprite> a = Sprite::create("a.png");
+    RefPtr<Sprite> b = Sprite::create("b.png");
+    cache().removeTexture(b->getTexture());
+    a->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive));
+    b->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive));
+    b->getTexture()->setDecodeFailed(true);
+    EXPECT_EQ(alive, 2);
+    cache().reloadAllTextures();
+    EXPECT_EQ(alive, 0);
+    EXPECT_FALSE(b->getTexture()->decodeFailed());
+}
+
+}  // namespace

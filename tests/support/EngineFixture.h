@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/Ref.h"
+#include "platform/null/NullBackend.h"
+
+// A fresh director on the null backend, a 320 x 240 pixel view and an empty fake picture registry.
+class EngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        platform::Director::reset();
+        platform::null::FakeImageRegistry::instance().clear();
+        platform::FileUtils::getInstance().setAssetRoot("");
+        director()->setBackend(platform::null::makeBackend());
+        setFrame(320, 240);
+    }
+    void TearDown() override {
+        platform::AutoreleasePool::drain();
+        platform::Director::reset();
+        platform::null::FakeImageRegistry::instance().clear();
+    }
+
+    static platform::Director* director() { return platform::Director::getInstance(); }
+    static void setFrame(float w, float h) {
+        auto view = std::make_unique<platform::View>();
+        view->setFrameSize(w, h);
+        view->setDesignResolutionSize(320, 240, platform::ResolutionPolicy::FixedHeight);
+        director()->setOpenGLView(std::move(view));
+    }
+    static void fakeImage(const std::string& path, int w, int h) {
+        platform::null::FakeImageRegistry::instance().set(path, w, h);
+    }
+    static platform::null::NullRenderer* renderer() { return platform::null::currentRenderer(); }
+    static platform::null::NullAudioDevice* audio() { return platform::null::currentAudio(); }
+};
