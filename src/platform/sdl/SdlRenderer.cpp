@@ -1,0 +1,232 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/FileUtils.h"
+#include "platform/Texture.h"
+
+namespace platform::sdl {
+
+struct RendererCore {
+    std::shared_ptr<SDL_Window> window;  // window mode only; outlives the renderer made on it
+    SDL_Surface* surface = nullptr;      // offscreen mode only
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* target = nullptr;  // window mode: the frame, shown scaled in the window
+    int width = 0;
+    int height = 0;
+    float pixelsPerPoint = 1.f;
+    float flipHeight = 0.f;
+    unsigned long decodes = 0;
+
+    ~RendererCore() {
+        // Destroying the renderer frees every texture made on it, the target included.
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+namespace {
+
+// Decoded pixels of one texture, tied to the renderer that made them. When that renderer is gone its
+// textures were freed with it, so the handle only forgets the pointer.
+struct SdlTextureHandle final : Texture::Handle {
+    std::weak_ptr<RendererCore> owner;
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+
+    ~SdlTextureHandle() override {
+        if (owner.lock()) SDL_DestroyTexture(texture);
+    }
+};
+
+void setError(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+}
+
+SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& texture) {
+    const std::string file = FileUtils::getInstance().fullPathForAsset(texture.path());
+    SDL_Surface* pixels = IMG_Load(file.c_str());
+    if (!pixels) return nullptr;
+    SDL_Texture* made = SDL_CreateTextureFromSurface(core->renderer, pixels);
+    const int w = pixels->w;
+    const int h = pixels->h;
+    SDL_FreeSurface(pixels);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    // Nearest sampling: animation strips sit frame against frame, and filtering would bleed the
+    // neighbouring frame into the edges.
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
+    auto handle = std::make_unique<SdlTextureHandle>();
+    handle->owner = core;
+    handle->texture = made;
+    handle->width = w;
+    handle->height = h;
+    SdlTextureHandle* raw = handle.get();
+    texture.setHandle(std::move(handle));
+    ++core->decodes;
+    return raw;
+}
+
+}  // namespace
+
+Viewport letterbox(int frameW, int frameH, int outW, int outH) {
+    if (frameW <= 0 || frameH <= 0 || outW <= 0 || outH <= 0) return {0, 0, frameW, frameH};
+    const double scale = std::min(double(outW) / frameW, double(outH) / frameH);
+    const int w = std::max(1, int(std::lround(frameW * scale)));
+    const int h = std::max(1, int(std::lround(frameH * scale)));
+    return {(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int wPx, int hPx, std::string* error) {
+    if (wPx <= 0 || hPx <= 0) {
+        if (error) *error = "frame size must be positive";
+        return nullptr;
+    }
+    auto core = std::make_shared<RendererCore>();
+    core->surface = SDL_CreateRGBSurfaceWithFormat(0, wPx, hPx, 32, SDL_PIXELFORMAT_RGB888);
+    if (!core->surface) {
+        setError(error, "cannot make a memory surface");
+        return nullptr;
+    }
+    core->renderer = SDL_CreateSoftwareRenderer(core->surface);
+    if (!core->renderer) {
+        setError(error, "cannot make the software renderer");
+        return nullptr;
+    }
+    core->width = wPx;
+    core->height = hPx;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(core)));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(std::shared_ptr<SDL_Window> window, int wPx,
+                                                          int hPx, std::string* error) {
+    if (!window || wPx <= 0 || hPx <= 0) {
+        if (error) *error = "no window or an empty frame";
+        return nullptr;
+    }
+    auto core = std::make_shared<RendererCore>();
+    core->window = std::move(window);
+    core->renderer = SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!core->renderer) core->renderer = SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_SOFTWARE);
+    if (!core->renderer) {
+        setError(error, "cannot make a renderer for the window");
+        return nullptr;
+    }
+    core->target =
+        SDL_CreateTexture(core->renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, wPx, hPx);
+    if (!core->target) {
+        setError(error, "cannot make the frame texture");
+        return nullptr;
+    }
+    // The frame is scaled to the window when it goes full screen: smooth that one.
+    SDL_SetTextureScaleMode(core->target, SDL_ScaleModeLinear);
+    core->width = wPx;
+    core->height = hPx;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(core)));
+}
+
+SdlRenderer::SdlRenderer(std::shared_ptr<RendererCore> core) : core_(std::move(core)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+int SdlRenderer::frameWidth() const {
+    return core_->width;
+}
+int SdlRenderer::frameHeight() const {
+    return core_->height;
+}
+unsigned long SdlRenderer::decodes() const {
+    return core_->decodes;
+}
+
+Viewport SdlRenderer::viewport() const {
+    if (!core_->window) return {0, 0, core_->width, core_->height};
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(core_->renderer, &outW, &outH);
+    return letterbox(core_->width, core_->height, outW, outH);
+}
+
+void SdlRenderer::beginFrame(Size windowPoints, float pixelsPerPoint) {
+    core_->pixelsPerPoint = pixelsPerPoint;
+    core_->flipHeight = windowPoints.height * pixelsPerPoint;
+    if (core_->target) SDL_SetRenderTarget(core_->renderer, core_->target);
+    SDL_SetRenderDrawBlendMode(core_->renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(core_->renderer);
+}
+
+void SdlRenderer::drawQuad(const Quad& quad) {
+    Texture* texture = quad.texture;
+    if (!texture || quad.opacity == 0) return;
+    auto* handle = dynamic_cast<SdlTextureHandle*>(texture->handle());
+    if (handle && handle->owner.lock() != core_) {
+        // Decoded by another renderer (a backend replaced since): decode again for this one.
+        texture->unload();
+        handle = nullptr;
+    }
+    if (!handle) {
+        if (texture->decodeFailed()) return;
+        handle = decode(core_, *texture);
+        if (!handle) {
+            texture->setDecodeFailed(true);
+            return;
+        }
+    }
+
+    const float ppp = core_->pixelsPerPoint;
+    const float u0 = quad.sourcePixels.origin.x / float(handle->width);
+    const float v0 = quad.sourcePixels.origin.y / float(handle->height);
+    const float u1 = (quad.sourcePixels.origin.x + quad.sourcePixels.size.width) / float(handle->width);
+    const float v1 = (quad.sourcePixels.origin.y + quad.sourcePixels.size.height) / float(handle->height);
+    // Corners: bottom-left, bottom-right, top-right, top-left of the picture's rectangle.
+    const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    const SDL_Color colour{255, 255, 255, quad.opacity};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        vertices[i].position = {quad.corners[i].x * ppp, core_->flipHeight - quad.corners[i].y * ppp};
+        vertices[i].color = colour;
+        vertices[i].tex_coord = uv[i];
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(core_->renderer, handle->texture, vertices, 4, indices, 6);
+}
+
+void SdlRenderer::endFrame() {
+    if (!core_->target) {
+        SDL_RenderFlush(core_->renderer);
+        return;
+    }
+    SDL_SetRenderTarget(core_->renderer, nullptr);
+    SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(core_->renderer);
+    const Viewport vp = viewport();
+    const SDL_Rect dest{vp.x, vp.y, vp.w, vp.h};
+    SDL_RenderCopy(core_->renderer, core_->target, nullptr, &dest);
+    SDL_RenderPresent(core_->renderer);
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& file) {
+    if (!core_->target) {
+        SDL_RenderFlush(core_->renderer);
+        return IMG_SavePNG(core_->surface, file.c_str()) == 0;
+    }
+    SDL_Surface* shot =
+        SDL_CreateRGBSurfaceWithFormat(0, core_->width, core_->height, 32, SDL_PIXELFORMAT_RGB888);
+    if (!shot) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(core_->renderer);
+    SDL_SetRenderTarget(core_->renderer, core_->target);
+    const bool read = SDL_RenderReadPixels(core_->renderer, nullptr, SDL_PIXELFORMAT_RGB888, shot->pixels,
+                                           shot->pitch) == 0;
+    SDL_SetRenderTarget(core_->renderer, previous);
+    const bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace platform::sdl
