@@ -1,0 +1,30 @@
+#include "app/LogoLayer.h"
+
+#include "app/Placement.h"
+#include "platform/Director.h"
+
+const char* LogoLayer::pictureForFrameWidth(const Pictures& pictures, float frameWidthPixels) {
+    for (std::size_t i = 0; i + 1 < pictures.size(); ++i)
+        if (frameWidthPixels <= static_cast<float>(PICTURE_PIXEL_WIDTHS[i])) return pictures[i];
+    return pictures.back();
+}
+
+bool LogoLayer::initWithPictures(const Pictures& pictures) {
+    if (!platform::Layer::init()) return false;
+    platform::Director* director = platform::Director::getInstance();
+    const platform::Size win = director->getWinSize();
+    const platform::Size layout = placement::layoutSize();
+
+    const platform::View* view = director->getOpenGLView();
+    const float frameWidth = view ? view->getFrameSize().width : win.width;
+    picture = platform::Sprite::create(pictureForFrameWidth(pictures, frameWidth));
+    if (!picture) return false;
+    const platform::Size size = picture->getContentSize();
+    if (size.width <= 0.f || size.height <= 0.f) return false;
+
+    setScaleX(layout.width / size.width);
+    setScaleY(win.height / size.height);
+    picture->setPosition(win.width / 2.f, win.height / 2.f);
+    addChild(picture, 0);
+    return true;
+}

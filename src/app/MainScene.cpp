@@ -1,0 +1,276 @@
+#include "app/MainScene.h"
+
+#include "app/OrskSplash.h"
+#include "app/Placement.h"
+#include "app/QuorrinSplash.h"
+#include "app/Title.h"
+#include "audio/SFX.h"
+#include "platform/Director.h"
+#include "platform/TextureCache.h"
+#include "save/DataArchive.h"
+#include "save/SaveData.h"
+#include "world/Game.h"
+
+platform::Scene* MainScene::currentScene = nullptr;
+MainScene* MainScene::mainScene = nullptr;
+platform::Layer* MainScene::currentLayer = nullptr;
+bool MainScene::quitScreen = false;
+std::function<platform::Layer*(Screen)> MainScene::layerFactory = &MainScene::createScreenLayer;
+
+platform::Layer* MainScene::createScreenLayer(Screen screen) {
+    switch (screen) {
+        case SCREEN_MAKER_SPLASH:
+            return QuorrinSplash::create();
+        case SCREEN_PARTNER_SPLASH:
+            return OrskSplash::create();
+        case SCREEN_TITLE:
+            return Title::create();
+        case SCREEN_MENU:
+        case SCREEN_ROOM:
+        case SCREEN_GAME:
+        case SCREEN_ENDINGS:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+platform::Scene* MainScene::scene() {
+    currentScene = nullptr;
+    platform::Scene* root = platform::Scene::create();
+    if (!root) return nullptr;
+    currentScene = root;
+
+    mainScene = MainScene::create();
+    if (!mainScene) return root;
+
+    installLayer(layerFactory(SCREEN_MAKER_SPLASH));
+    mainScene->setLocalZOrder(Z_ORDER);
+    root->addChild(mainScene, Z_ORDER);
+    if (currentLayer) {
+        currentLayer->setVisible(false);
+        root->addChild(currentLayer, 0);
+    }
+    return root;
+}
+
+MainScene* MainScene::create() {
+    auto* layer = new MainScene();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+MainScene::~MainScene() {
+    if (mainScene == this) {
+        mainScene = nullptr;
+        currentScene = nullptr;
+        currentLayer = nullptr;
+    }
+}
+
+bool MainScene::init() {
+    if (!platform::Layer::init()) return false;
+    const platform::Size win = platform::Director::getInstance()->getWinSize();
+    const platform::Size layout = placement::layoutSize();
+
+    if (FadeInOut* overlay = FadeInOut::create()) {
+        fade = overlay;
+        overlay->release();  // create() handed us its reference; the RefPtr holds ours
+    }
+
+    lateralLayer = platform::Layer::create();
+    lateralLayer->setScaleX(layout.width / 320.f);
+    lateralLayer->setScaleY(win.height / 240.f);
+    lateralLayer->setPosition(win.width / 2.f, win.height / 2.f);
+    if (currentScene) currentScene->addChild(lateralLayer, LATERAL_Z_ORDER);
+
+    leftBand.reset();
+    rightBand.reset();
+    activeScreen = SCREEN_MAKER_SPLASH;
+    requestedScreen = SCREEN_MAKER_SPLASH;
+    changingScreen = false;
+    screenFrames = 0;
+
+    loadDatasArchive();
+
+    if (fade) fade->fadeOut(FIRST_REVEAL_FRAMES);
+    SFX::volumeUp();
+    SFX::playBGM(SFX::BGM_CITY);
+
+    setKeypadEnabled(true);
+    scheduleUpdate();
+    return true;
+}
+
+void MainScene::installLayer(platform::Layer* layer) {
+    currentLayer = layer;
+    if (!layer) quitScreen = true;
+}
+
+void MainScene::loadDatasArchive() {
+    SaveData::shareData()->readDataArchive();
+    const DataArchive* data = DataArchive::sharedInstance();
+    SFX::bgmOn = data->bgmOn != 0;
+    SFX::sfxOn = data->sfxOn != 0;
+}
+
+void MainScene::update(float) {
+    switch (activeScreen) {
+        case SCREEN_MAKER_SPLASH:
+            if (currentLayer && !currentLayer->isVisible()) currentLayer->setVisible(true);
+            if (screenFrames == TIMED_SCREEN_FRAMES) setScreen(SCREEN_PARTNER_SPLASH);
+            break;
+        case SCREEN_PARTNER_SPLASH:
+            if (screenFrames == TIMED_SCREEN_FRAMES) setScreen(SCREEN_MENU);
+            break;
+        case SCREEN_MENU:
+            if (leaveRequested()) {
+                const DataArchive* data = DataArchive::sharedInstance();
+                const int slot = Game::currentSlot;
+                const bool newGame = data->slotEmpty[slot] || data->gameCompleted[slot];
+                setScreen(newGame ? SCREEN_ROOM : SCREEN_GAME);
+            }
+            break;
+        case SCREEN_ROOM:
+            if (leaveRequested()) setScreen(SCREEN_TITLE);
+            break;
+        case SCREEN_TITLE:
+            if (screenFrames == TIMED_SCREEN_FRAMES) setScreen(SCREEN_GAME);
+            break;
+        case SCREEN_GAME:
+            if (leaveRequested()) setScreen(SCREEN_MENU);
+            break;
+        case SCREEN_ENDINGS:
+            if (leaveRequested()) setScreen(SCREEN_MAKER_SPLASH);
+            break;
+    }
+
+    if (changingScreen && fade && fade->fadeDone) changeGameScreen();
+
+    SFX::sharedInstance();
+    SFX::updateVolume();
+
+    ++screenFrames;
+}
+
+void MainScene::setScreen(Screen screen) {
+    changingScreen = true;
+    requestedScreen = screen;
+    if (fade) fade->fadeIn(CHANGE_FADE_FRAMES);
+
+    // Fade the music out when the change ends it: the title's music carries on into play, the
+    // endings keep theirs, and the splashes and the menu share one track.
+    const Screen from = activeScreen;
+    const bool endsMusic = screen == SCREEN_ROOM || screen == SCREEN_TITLE ||
+                           (screen == SCREEN_GAME && from != SCREEN_TITLE) ||
+                           (screen == SCREEN_MAKER_SPLASH && from == SCREEN_ENDINGS) ||
+                           (from == SCREEN_GAME && screen != SCREEN_ENDINGS);
+    if (endsMusic) SFX::volumeDown();
+}
+
+void MainScene::changeGameScreen() {
+    if (currentLayer) {
+        currentLayer->removeFromParent();
+        currentLayer = nullptr;
+    }
+
+    platform::TextureCache& textures = platform::Director::getInstance()->getTextureCache();
+    textures.removeUnusedTextures();
+    textures.removeAllTextures();
+    textures.purge();
+
+    platform::Layer* layer = nullptr;
+    switch (requestedScreen) {
+        case SCREEN_MAKER_SPLASH:
+            SFX::volumeUp();
+            SFX::playBGM(SFX::BGM_CITY);
+            layer = layerFactory(SCREEN_MAKER_SPLASH);
+            changeLateralLayer(nullptr);
+            break;
+        case SCREEN_PARTNER_SPLASH:
+            SFX::playBGM(SFX::BGM_CITY);
+            layer = layerFactory(SCREEN_PARTNER_SPLASH);
+            changeLateralLayer(nullptr);
+            break;
+        case SCREEN_MENU:
+            if (activeScreen == SCREEN_GAME) SFX::volumeUp();
+            SFX::playBGM(SFX::BGM_CITY);
+            layer = layerFactory(SCREEN_MENU);
+            changeLateralLayer(MENU_BAND_PICTURE);
+            break;
+        case SCREEN_ROOM:
+            SFX::volumeUp();
+            SFX::playBGM(SFX::BGM_ROOM);
+            layer = layerFactory(SCREEN_ROOM);
+            changeLateralLayer(MENU_BAND_PICTURE);
+            break;
+        case SCREEN_TITLE:
+            SFX::volumeUp();
+            SFX::playBGM(SFX::BGM_LEAVES_AND_GRASS);
+            layer = layerFactory(SCREEN_TITLE);
+            changeLateralLayer(nullptr);
+            break;
+        case SCREEN_GAME:
+            // The bands stay until the next frame's step sets the world's.
+            layer = layerFactory(SCREEN_GAME);
+            break;
+        case SCREEN_ENDINGS:
+            layer = layerFactory(SCREEN_ENDINGS);
+            changeLateralLayer(MENU_BAND_PICTURE);
+            break;
+    }
+    if (layer && currentScene) currentScene->addChild(layer, 0);
+
+    quitScreen = false;
+    installLayer(layer);
+    activeScreen = requestedScreen;
+    changingScreen = false;
+    screenFrames = 0;
+    if (fade) fade->fadeOut(CHANGE_FADE_FRAMES);
+}
+
+void MainScene::changeLateralLayer(const char* path) {
+    if (!lateralLayer) return;
+    lateralLayer->removeAllChildren();
+    leftBand.reset();
+    rightBand.reset();
+    if (!path) return;
+
+    leftBand = platform::Sprite::create(path);
+    rightBand = platform::Sprite::create(path);
+    const platform::Size win = platform::Director::getInstance()->getWinSize();
+    const platform::Size layout{placement::layoutSize().width, win.height};
+    if (leftBand) {
+        placement::setAtPoint(leftBand, -leftBand->getContentSize().width, 0.f, layout);
+        lateralLayer->addChild(leftBand);
+    }
+    if (rightBand) {
+        placement::setAtPoint(rightBand, 320.f, 0.f, layout);
+        lateralLayer->addChild(rightBand);
+    }
+}
+
+void MainScene::onBackKey() {
+    switch (activeScreen) {
+        case SCREEN_MAKER_SPLASH:
+        case SCREEN_PARTNER_SPLASH:
+        case SCREEN_MENU:
+            platform::Director::getInstance()->end();
+            break;
+        case SCREEN_GAME:
+        case SCREEN_ROOM:
+        case SCREEN_TITLE:
+        case SCREEN_ENDINGS:
+            break;
+    }
+}
+
+void MainScene::resetState() {
+    currentScene = nullptr;
+    mainScene = nullptr;
+    currentLayer = nullptr;
+    quitScreen = false;
+}

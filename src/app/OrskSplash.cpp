@@ -1,0 +1,5 @@
+#include "app/OrskSplash.h"
+
+OrskSplash* OrskSplash::create() {
+    return createLayer<OrskSplash>();
+}

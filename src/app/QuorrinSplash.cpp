@@ -1,0 +1,5 @@
+#include "app/QuorrinSplash.h"
+
+QuorrinSplash* QuorrinSplash::create() {
+    return createLayer<QuorrinSplash>();
+}

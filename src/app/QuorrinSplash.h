@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/LogoLayer.h"
+
+// Screen 0: the maker's logo.
+class QuorrinSplash : public LogoLayer {
+  public:
+    static constexpr Pictures PICTURES = {
+        "Images/logoquorrin/logo480.png",
+        "Images/logoquorrin/logo960.png",
+        "Images/logoquorrin/logo1024.png",
+        "Images/logoquorrin/logo2048.png",
+    };
+
+    // Auto-released, or null when the logo is missing.
+    static QuorrinSplash* create();
+
+  private:
+    friend class LogoLayer;
+    QuorrinSplash() = default;
+};

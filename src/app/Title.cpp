@@ -1,0 +1,5 @@
+#include "app/Title.h"
+
+Title* Title::create() {
+    return createLayer<Title>();
+}
