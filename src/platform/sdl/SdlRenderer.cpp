@@ -180,20 +180,41 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     }
 
     const float ppp = core_->pixelsPerPoint;
-    const float u0 = quad.sourcePixels.origin.x / float(handle->width);
-    const float v0 = quad.sourcePixels.origin.y / float(handle->height);
-    const float u1 = (quad.sourcePixels.origin.x + quad.sourcePixels.size.width) / float(handle->width);
-    const float v1 = (quad.sourcePixels.origin.y + quad.sourcePixels.size.height) / float(handle->height);
-    // Corners: bottom-left, bottom-right, top-right, top-left of the picture's rectangle.
+    SDL_FPoint px[4];
+    for (int i = 0; i < 4; ++i)
+        px[i] = {quad.corners[i].x * ppp, core_->flipHeight - quad.corners[i].y * ppp};
+    const Rect& src = quad.sourcePixels;
+
+    // Corners: bottom-left, bottom-right, top-right, top-left of the picture's rectangle. Without
+    // rotation or skew (all the engine makes) the quad is an upright rectangle, possibly mirrored:
+    // a plain copy samples each pixel exactly, where triangles would smear the texel grid.
+    const bool upright = px[0].y == px[1].y && px[2].y == px[3].y && px[0].x == px[3].x && px[1].x == px[2].x;
+    if (upright) {
+        const SDL_Rect from{int(std::lround(src.origin.x)), int(std::lround(src.origin.y)),
+                            int(std::lround(src.size.width)), int(std::lround(src.size.height))};
+        const SDL_FRect to{std::min(px[0].x, px[1].x), std::min(px[0].y, px[3].y),
+                           std::fabs(px[1].x - px[0].x), std::fabs(px[3].y - px[0].y)};
+        const int flip =
+            (px[1].x < px[0].x ? SDL_FLIP_HORIZONTAL : 0) | (px[3].y > px[0].y ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureAlphaMod(handle->texture, quad.opacity);
+        if (flip)
+            SDL_RenderCopyExF(core_->renderer, handle->texture, &from, &to, 0.0, nullptr,
+                              SDL_RendererFlip(flip));
+        else
+            SDL_RenderCopyF(core_->renderer, handle->texture, &from, &to);
+        return;
+    }
+
+    const float u0 = src.origin.x / float(handle->width);
+    const float v0 = src.origin.y / float(handle->height);
+    const float u1 = (src.origin.x + src.size.width) / float(handle->width);
+    const float v1 = (src.origin.y + src.size.height) / float(handle->height);
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     const SDL_Color colour{255, 255, 255, quad.opacity};
     SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) {
-        vertices[i].position = {quad.corners[i].x * ppp, core_->flipHeight - quad.corners[i].y * ppp};
-        vertices[i].color = colour;
-        vertices[i].tex_coord = uv[i];
-    }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    for (int i = 0; i < 4; ++i) vertices[i] = {px[i], colour, uv[i]};
+    SDL_SetTextureAlphaMod(handle->texture, 255);
+    static const int indices[6] = {0, 1, 3, 1, 2, 3};
     SDL_RenderGeometry(core_->renderer, handle->texture, vertices, 4, indices, 6);
 }
 

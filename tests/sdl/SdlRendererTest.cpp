@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/sdl/SdlBackend.h"
+#include "sdl/SdlTestSupport.h"
+
+using namespace platform;
+using sdltest::readPicture;
+using sdltest::writePicture;
+
+namespace {
+
+// A 32 x 24 pixel frame: the window is 320 x 240 points at 0.1 pixel a point, and the pictures are
+// made at 0.1 pixel a point too, so one picture pixel lands on one frame pixel.
+class SdlSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = sdltest::makeTempDir();
+        Director::reset();
+        FileUtils::getInstance().setAssetRoot(dir_.string());
+        director()->setBackend(sdl::makeOffscreenBackend(32, 24));
+        auto view = std::make_unique<View>();
+        view->setFrameSize(32, 24);
+        view->setDesignResolutionSize(320, 240, ResolutionPolicy::FixedHeight);
+        director()->setOpenGLView(std::move(view));
+        director()->setContentScaleFactor(0.1f);
+        scene_ = Scene::create();
+        director()->runWithScene(scene_);
+    }
+    void TearDown() override {
+        AutoreleasePool::drain();
+        Director::reset();
+        FileUtils::getInstance().setAssetRoot("");
+        std::filesystem::remove_all(dir_);
+    }
+
+    static Director* director() { return Director::getInstance(); }
+
+    // A sprite whose bottom-left corner sits at (x, y) window points.
+    Sprite* add(const std::string& path, float x, float y) {
+        Sprite* s = Sprite::create(path);
+        EXPECT_NE(s, nullptr) << path;
+        if (!s) return nullptr;
+        s->setAnchorPoint({0.f, 0.f});
+        s->setPosition(x, y);
+        scene_->addChild(s);
+        return s;
+    }
+
+    std::vector<std::string> frame() {
+        director()->drawScene();
+        const auto shot = dir_ / "frame.png";
+        EXPECT_TRUE(director()->renderer()->saveScreenshot(shot.string()));
+        return readPicture(shot);
+    }
+
+    std::filesystem::path dir_;
+    Scene* scene_ = nullptr;
+};
+
+TEST_F(SdlSceneTest, ASceneIsDrawnPixelForPixelWithYUpPointsTextureRectanglesAlphaAndOpacity) {
+    writePicture(dir_ / "Images/split.png", {"YYYY", "YYYY", "WWWW", "WWWW"});
+    writePicture(dir_ / "Images/strip.png", {"GGGGBBBB", "GGGGBBBB", "GGGGBBBB", "GGGGBBBB"});
+    writePicture(dir_ / "Images/ring.png", {"_RR_", "RRRR", "RRRR", "_RR_"});
+    writePicture(dir_ / "Images/green.png", {"GGGG", "GGGG", "GGGG", "GGGG"});
+    writePicture(dir_ / "Images/white.png", {"WWWW", "WWWW", "WWWW", "WWWW"});
+
+    add("Images/split.png", 20, 160);                                 // top half yellow stays on top
+    add("Images/strip.png", 80, 160)->setTextureRect(40, 0, 40, 40);  // the blue right half only
+    add("Images/ring.png", 140, 120)->setScale(2.f);                  // 8 x 8 pixels, clear corners
+    add("Images/green.png", 180, 100);                                // over the ring's lower right
+    add("Images/white.png", 20, 20)->setOpacity(128);                 // half strength over black
+    add("Images/white.png", 260, 20)->setOpacity(0);                  // nothing
+    add("Images/strip.png", 320, 60)->setScaleX(-1.f);                // mirrored: blue on the left
+    add("Images/split.png", 260, 200)->setScaleY(-1.f);               // upside down: white on top
+    Sprite* hidden = add("Images/white.png", 260, 180);
+    hidden->setVisible(false);
+
+    const std::vector<std::string> expected = {
+        "................................",  // 0
+        "................................",  // 1
+        "................................",  // 2
+        "................................",  // 3
+        "..YYYY..BBBB....RRRR......WWWW..",  // 4
+        "..YYYY..BBBB....RRRR......WWWW..",  // 5
+        "..WWWW..BBBB..RRRRRRRR....YYYY..",  // 6
+        "..WWWW..BBBB..RRRRRRRR....YYYY..",  // 7
+        "..............RRRRRRRR..........",  // 8
+        "..............RRRRRRRR..........",  // 9
+        "................RRGGGG..........",  // 10
+        "................RRGGGG..........",  // 11
+        "..................GGGG..........",  // 12
+        "..................GGGG..........",  // 13
+        "........................BBBBGGGG",  // 14
+        "........................BBBBGGGG",  // 15
+        "........................BBBBGGGG",  // 16
+        "........................BBBBGGGG",  // 17
+        "..hhhh..........................",  // 18
+        "..hhhh..........................",  // 19
+        "..hhhh..........................",  // 20
+        "..hhhh..........................",  // 21
+        "................................",  // 22
+        "................................",  // 23
+    };
+    const auto actual = frame();
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(actual[row], expected[row]) << "row " << row;
+}
+
+TEST_F(SdlSceneTest, EachFrameStartsBlackAndPixelsPerPointScaleTheWholeScene) {
+    writePicture(dir_ / "Images/blue.png", {"BB", "BB"});
+    Sprite* s = add("Images/blue.png", 0, 0);
+    EXPECT_EQ(frame()[23].substr(0, 3), "BB.");
+    // A frame twice as big in both directions: the same points cover twice the pixels.
+    director()->setBackend(sdl::makeOffscreenBackend(64, 48));
+    director()->getOpenGLView()->setFrameSize(64, 48);
+    s->setPosition(300, 220);  // top-right corner of the window
+    const auto big = frame();
+    ASSERT_EQ(big.size(), 48u);
+    EXPECT_EQ(big[0].substr(58), "..BBBB");
+    EXPECT_EQ(big[3].substr(58), "..BBBB");
+    EXPECT_EQ(big[4].substr(58), "......");
+    EXPECT_EQ(big[47], std::string(64, '.'));
+}
+
+TEST_F(SdlSceneTest, APictureThatFailsToDecodeDrawsNothingAndIsNotDecodedAgainEveryFrame) {
+    writePicture(dir_ / "Images/green.png", {"GGGG", "GGGG", "GGGG", "GGGG"});
+    sdltest::writeBytes(dir_ / "Images/broken.png", sdltest::brokenPng(4, 4));
+    add("Images/green.png", 0, 200);
+    Sprite* broken = add("Images/broken.png", 0, 200);  // its header is fine, so the sprite exists
+    ASSERT_NE(broken, nullptr);
+    add("Images/green.png", 40, 200);
+
+    for (int i = 0; i < 3; ++i) {
+        const auto rows = frame();
+        EXPECT_EQ(rows[0].substr(0, 9), "GGGGGGGG.");
+    }
+    EXPECT_TRUE(broken->getTexture()->decodeFailed());
+    EXPECT_EQ(sdl::currentRenderer()->decodes(), 1u);  // the green picture, once
+}
+
+TEST_F(SdlSceneTest, PicturesAreDecodedOnFirstDrawAndAgainByANewRendererOrAfterAReload) {
+    writePicture(dir_ / "Images/red.png", {"RR", "RR"});
+    add("Images/red.png", 0, 0);
+    EXPECT_EQ(sdl::currentRenderer()->decodes(), 0u);  // making the sprite read only the header
+    frame();
+    frame();
+    EXPECT_EQ(sdl::currentRenderer()->decodes(), 1u);
+
+    director()->getTextureCache().reloadAllTextures();
+    frame();
+    EXPECT_EQ(sdl::currentRenderer()->decodes(), 2u);
+
+    // The old renderer's textures went with it; the new one decodes its own and draws them.
+    director()->setBackend(sdl::makeOffscreenBackend(32, 24));
+    EXPECT_EQ(frame()[23].substr(0, 3), "RR.");
+    EXPECT_EQ(sdl::currentRenderer()->decodes(), 1u);
+}
+
+}  // namespace
