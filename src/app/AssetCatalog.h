@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The one list of every picture and sound file the game opens, with the kind of file and the layout
+// the game expects of it. It is built from the game's own tables and path functions, so the asset
+// generator and checker (tools/assets) always agree with the code that opens the files.
+class AssetCatalog {
+  public:
+    // Design area in points; a full-screen frame is this size times the pack's scale in pixels.
+    static constexpr int kDesignWidth = 320;
+    static constexpr int kDesignHeight = 240;
+    // The small text file at the pack's root that records its scale ("scale N").
+    static constexpr const char* kPackInfoFile = "pack.txt";
+    // One frame of the stand-in hero's sheets, in design points.
+    static constexpr float kHeroFrameWidth = 24.f;
+    static constexpr float kHeroFrameHeight = 40.f;
+    // Largest scale a pack may record.
+    static constexpr int kMaxPackScale = 16;
+
+    enum class Kind { PNG, JPEG, WAV, OGG };
+
+    // What the game relies on about a picture's size.
+    enum class Layout {
+        ANY,          // any size
+        FULL_SCREEN,  // exactly the design size at the pack's scale
+        FULL_HEIGHT,  // the design height at the pack's scale, any width
+        STRIP,        // `columns` equal frames side by side: the width divides by `columns`
+        GRID,         // `columns` x `rows` equal cells: width and height divide
+        PIXEL_WIDTH,  // exactly `pixelWidth` pixels wide, whatever the pack's scale
+    };
+
+    // What a file stands for, so that a generator can paint or play a fitting stand-in.
+    enum class Art {
+        BLACK,                  // the black sheet of fades, bands and darkness
+        SIDE_BAND,              // side band of world `index` (4: menu, room, endings)
+        LOGO,                   // splash or title logo `index` (0 maker, 1 partner, 2 title)
+        LOADING,                // the loading sign
+        BACKGROUND,             // background of screen `index`
+        BACKGROUND_OVERLAY,     // the "_b" overlay of screen `index`
+        BACKGROUND_FOREGROUND,  // the "_c" foreground of screen `index`
+        HERO_SHEET,             // hero sheet `index` (0..11)
+        OBJECT_FRAME,           // picture `frame` of `frameCount` of object `index`, state `state`
+        CUTSCENE_FRAME,         // picture `frame` of `frameCount` of in-game cutscene `index`
+        ROOM_BACKGROUND,        // intro room background (`index` 1 or 2)
+        ROOM_FRAME,             // picture `frame` of an intro room animation (`index` 0 teddy, 1 wardrobe)
+        MENU_PLANE,             // title menu landscape plane (`index` 1 front, 2 back)
+        STAR,                   // a menu star
+        PANEL,                  // a frame, bar or popup box
+        BUTTON,                 // a button showing `label`
+        THUMBNAILS,             // the gallery sheet of numbered artwork thumbnails
+        GAUGE,                  // the completion gauge, one row per value
+        SLOT,                   // save slot picture `index` (1..3)
+        ARTWORK,                // gallery artwork `index` (1..23)
+        LETTER_SOUND,           // the note of letter `index` (0 'a' .. 26 '{')
+        EFFECT_SOUND,           // sound effect `index`
+        MUSIC,                  // music track `index`
+    };
+
+    struct Entry {
+        std::string path;  // relative to the pack's root, as the game opens it
+        Kind kind = Kind::PNG;
+        Layout layout = Layout::ANY;
+        int columns = 1;     // STRIP, GRID
+        int rows = 1;        // GRID
+        int pixelWidth = 0;  // PIXEL_WIDTH
+        Art art = Art::PANEL;
+        std::string label;   // name to show on stand-in art
+        int index = 0;       // number within the family (see Art)
+        int state = 0;       // OBJECT_FRAME: the object state 0..3
+        int frame = 0;       // animations: picture number, from 1
+        int frameCount = 0;  // animations: pictures in the animation
+        // A size that suits how the game places the picture, in design points, for stand-in art
+        // (the whole strip or sheet); the game itself relies only on `layout`.
+        float width = 0.f;
+        float height = 0.f;
+    };
+
+    // Every file, each path once, in a fixed order.
+    static const std::vector<Entry>& entries();
+
+    // The scale recorded in the pack at `root` (pixels per design point); 1 when the file is missing
+    // or does not hold a valid scale.
+    static int readPackScale(const std::string& root);
+    // The scale of an info file's "scale N" line (N in 1..kMaxPackScale); 0 when there is none.
+    static int parsePackScale(const std::string& text);
+    // The text of the pack's info file for a scale.
+    static std::string packInfoText(int scale);
+    // Sets the director's content scale factor from the pack at the file utilities' asset root.
+    static void applyPackScale();
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/AssetCatalog.h"
+
+// Checks a pack against the catalogue: every file present, readable, of the right kind and laid
+// out as the game expects.
+namespace check {
+
+struct Problem {
+    std::string path;
+    std::string what;
+};
+
+// What is wrong with the pack at `root`, in the catalogue's order (the pack's info file first).
+std::vector<Problem> checkPack(const std::string& root, const std::vector<AssetCatalog::Entry>& entries);
+
+// What is wrong with one file, given the pack's scale; empty when it is fine.
+std::string checkFile(const std::string& file, const AssetCatalog::Entry& entry, int scale);
+
+}  // namespace check

@@ -1,0 +1,766 @@
+#include "Paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+namespace paint {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+struct Rgb {
+    double r, g, b;
+};
+
+Rgb hsv(double hue, double s, double v) {
+    hue = std::fmod(hue, 1.0);
+    if (hue < 0) hue += 1.0;
+    const double h = hue * 6.0;
+    const int i = int(h) % 6;
+    const double f = h - std::floor(h);
+    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i) {
+        case 0:
+            return {v, t, p};
+        case 1:
+            return {q, v, p};
+        case 2:
+            return {p, v, t};
+        case 3:
+            return {p, q, v};
+        case 4:
+            return {t, p, v};
+        default:
+            return {v, p, q};
+    }
+}
+
+void colour(cairo_t* cr, Rgb c, double alpha = 1.0) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
+}
+
+// A generator of our own with a fixed seed per picture, so the art never depends on the C library.
+class Random {
+  public:
+    explicit Random(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
+    double unit() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return double(state_ >> 8) / double(1u << 24);
+    }
+    double range(double a, double b) { return a + (b - a) * unit(); }
+
+  private:
+    std::uint32_t state_;
+};
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    r = std::min({r, w / 2, h / 2});
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
+    cairo_close_path(cr);
+}
+
+void useFont(cairo_t* cr, double size) {
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+}
+
+// Text centred on (cx, cy), shrunk to fit maxWidth, drawn with a dark outline so it reads on any
+// ground.
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth,
+           Rgb fill = {1, 1, 1}, Rgb outline = {0.05, 0.05, 0.1}) {
+    if (text.empty() || maxWidth <= 0) return;
+    useFont(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, text.c_str(), &ext);
+    if (ext.x_advance > maxWidth) {
+        size *= maxWidth / ext.x_advance;
+        useFont(cr, size);
+        cairo_text_extents(cr, text.c_str(), &ext);
+    }
+    cairo_save(cr);
+    cairo_move_to(cr, cx - ext.x_advance / 2, cy - ext.y_bearing - ext.height / 2);
+    cairo_text_path(cr, text.c_str());
+    colour(cr, outline);
+    cairo_set_line_width(cr, std::max(0.6, size / 7));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    colour(cr, fill);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// Rows of world colours: sky, ground, path.
+struct WorldLook {
+    Rgb skyTop, skyBottom, ground, path;
+};
+WorldLook worldLook(int world) {
+    switch (world) {
+        case 2:  // caves and rain
+            return {{0.16, 0.18, 0.28}, {0.35, 0.38, 0.50}, {0.36, 0.30, 0.24}, {0.70, 0.62, 0.48}};
+        case 3:  // the dark forest
+            return {{0.10, 0.06, 0.18}, {0.30, 0.18, 0.40}, {0.18, 0.26, 0.20}, {0.62, 0.56, 0.40}};
+        case 4:  // the tarantula's lair
+            return {{0.25, 0.05, 0.06}, {0.55, 0.20, 0.12}, {0.28, 0.16, 0.12}, {0.75, 0.52, 0.35}};
+        default:  // meadows
+            return {{0.35, 0.62, 0.90}, {0.75, 0.88, 0.98}, {0.36, 0.62, 0.28}, {0.88, 0.80, 0.55}};
+    }
+}
+
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// The girl, standing on (footX, footY), `height` points tall.
+struct Pose {
+    int facing = 1;     // 0 right, 1 towards the viewer, 2 left, 3 away
+    double stride = 0;  // -1..1: how far the legs are apart, signed
+    double arms = 0;    // 0 down .. 1 raised
+    double lean = 0;    // radians, forward
+    double tilt = 0;    // radians, the whole body about the feet (falling, getting up)
+    bool speedLines = false;
+};
+
+void girl(cairo_t* cr, double footX, double footY, double height, const Pose& pose) {
+    const double u = height / 40.0;  // drawn on a 40-point figure
+    cairo_save(cr);
+    cairo_translate(cr, footX, footY);
+    cairo_rotate(cr, pose.tilt);
+    cairo_scale(cr, u, u);
+    const double facingSign = pose.facing == 2 ? -1 : 1;
+    const bool profile = pose.facing == 0 || pose.facing == 2;
+
+    if (pose.speedLines) {
+        cairo_set_line_width(cr, 1.2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        for (int i = 0; i < 3; ++i) {
+            const double y = -30 + 8 * i;
+            const double back = profile ? -facingSign : 0;
+            if (back != 0) {
+                cairo_move_to(cr, back * 7, y);
+                cairo_line_to(cr, back * 12, y);
+            } else {
+                cairo_move_to(cr, -9 + 9 * i, -37);
+                cairo_line_to(cr, -9 + 9 * i, -40);
+            }
+            cairo_stroke(cr);
+        }
+    }
+
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    // Legs.
+    cairo_set_line_width(cr, 2.4);
+    cairo_set_source_rgb(cr, 0.25, 0.16, 0.12);
+    const double spread = pose.stride * (profile ? 6 : 3);
+    cairo_move_to(cr, -1.5, -12);
+    cairo_line_to(cr, -1.5 + spread, 0);
+    cairo_move_to(cr, 1.5, -12);
+    cairo_line_to(cr, 1.5 - spread, profile ? 0 : -std::fabs(pose.stride) * 2);
+    cairo_stroke(cr);
+
+    cairo_rotate(cr, pose.lean * facingSign);
+    // Dress.
+    cairo_move_to(cr, -3.5, -27);
+    cairo_line_to(cr, 3.5, -27);
+    cairo_line_to(cr, 7, -11);
+    cairo_line_to(cr, -7, -11);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.86, 0.20, 0.32);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.40, 0.05, 0.12);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // Arms: from the shoulders, swinging with the stride or raised.
+    cairo_set_line_width(cr, 2);
+    cairo_set_source_rgb(cr, 0.96, 0.78, 0.62);
+    const double swing = pose.stride * 4;
+    const double raise = pose.arms * 14;
+    cairo_move_to(cr, -3.5, -25);
+    cairo_line_to(cr, -7 - swing * (profile ? 0 : 1) + (profile ? swing : 0), -16 - raise);
+    cairo_move_to(cr, 3.5, -25);
+    cairo_line_to(cr, 7 + swing * (profile ? 0 : 1) - (profile ? swing : 0), -16 - raise);
+    cairo_stroke(cr);
+    // Head and hair; the face shows where she looks.
+    cairo_arc(cr, 0, -32, 5.5, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 0.96, 0.78, 0.62);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.42, 0.24, 0.10);
+    if (pose.facing == 3) {
+        cairo_arc(cr, 0, -32, 5.8, 0, 2 * kPi);  // seen from behind: all hair
+        cairo_fill(cr);
+    } else {
+        cairo_arc(cr, 0, -33, 5.8, kPi, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
+        if (profile) {
+            cairo_arc(cr, facingSign * 2.8, -31.5, 0.9, 0, 2 * kPi);
+            cairo_fill(cr);
+            cairo_move_to(cr, facingSign * 5.3, -31);  // nose
+            cairo_line_to(cr, facingSign * 7, -30);
+            cairo_set_line_width(cr, 0.8);
+            cairo_stroke(cr);
+        } else {
+            cairo_arc(cr, -2, -31.5, 0.9, 0, 2 * kPi);
+            cairo_arc(cr, 2, -31.5, 0.9, 0, 2 * kPi);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
+}
+
+std::string numberText(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", n);
+    return text;
+}
+
+}  // namespace
+
+void black(Canvas& c) {
+    cairo_t* cr = c.cr();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+}
+
+void sideBand(Canvas& c, int world) {
+    cairo_t* cr = c.cr();
+    const WorldLook look = worldLook(world == 4 ? 3 : world);
+    const Rgb top = world == 4 ? Rgb{0.08, 0.06, 0.16} : look.skyTop;
+    verticalGradient(cr, 0, 0, c.width(), c.height(), top, {top.r * 0.4, top.g * 0.4, top.b * 0.4});
+    // A column of diamonds, so a band reads as decoration rather than a hole.
+    cairo_set_line_width(cr, 1.5);
+    for (double y = 10; y < c.height(); y += 24) {
+        const double cx = c.width() / 2;
+        cairo_move_to(cr, cx, y);
+        cairo_line_to(cr, cx + 8, y + 10);
+        cairo_line_to(cr, cx, y + 20);
+        cairo_line_to(cr, cx - 8, y + 10);
+        cairo_close_path(cr);
+        colour(cr, hsv(0.1 * world, 0.5, 0.9), 0.6);
+        cairo_stroke(cr);
+    }
+    const std::string text = world == 4 ? "menu" : "world " + numberText(world);
+    cairo_save(cr);
+    cairo_translate(cr, c.width() / 2, c.height() / 2);
+    cairo_rotate(cr, -kPi / 2);
+    label(cr, text, 0, 0, 18, c.height() * 0.8);
+    cairo_restore(cr);
+}
+
+void logo(Canvas& c, int which, int pixelWidth) {
+    cairo_t* cr = c.cr();
+    // Drawn on a 320 x 240 board stretched over the picture, whatever its pixel size.
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, c.widthPixels() / 320.0, c.heightPixels() / 240.0);
+    static const char* const kNames[] = {"QUORRIN", "VANTIL", "MUSICOM"};
+    static const char* const kLines[] = {"game maker", "partner", "a musical adventure"};
+    const Rgb top = hsv(0.55 + 0.15 * which, 0.6, 0.5), bottom = hsv(0.65 + 0.15 * which, 0.8, 0.15);
+    verticalGradient(cr, 0, 0, 320, 240, top, bottom);
+    for (int i = 0; i < 12; ++i) {  // rings behind the name
+        cairo_arc(cr, 160, 110, 20 + 9 * i, 0, 2 * kPi);
+        colour(cr, hsv(0.1 * which + 0.04 * i, 0.5, 1.0), 0.10);
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+    }
+    label(cr, kNames[which % 3], 160, 105, 46, 290, {1, 0.95, 0.8});
+    label(cr, kLines[which % 3], 160, 150, 16, 280);
+    label(cr, numberText(pixelWidth) + " px", 160, 215, 12, 200, {0.8, 0.9, 1});
+}
+
+void loading(Canvas& c) {
+    cairo_t* cr = c.cr();
+    roundedRect(cr, 0.5, 0.5, c.width() - 1, c.height() - 1, 4);
+    cairo_set_source_rgba(cr, 0.15, 0.15, 0.2, 0.9);
+    cairo_fill(cr);
+    label(cr, "loading...", c.width() / 2, c.height() / 2, c.height() * 0.6, c.width() - 4);
+}
+
+void background(Canvas& c, const ScreenInfo& s) {
+    cairo_t* cr = c.cr();
+    const WorldLook look = worldLook(s.world);
+    const double horizon = 110;
+    verticalGradient(cr, 0, 0, 320, horizon, look.skyTop, look.skyBottom);
+    Random random(std::uint32_t(s.screen) * 977u);
+    // Far hills, different on every screen.
+    cairo_move_to(cr, 0, horizon);
+    for (int x = 0; x <= 320; x += 20) cairo_line_to(cr, x, horizon - random.range(8, 40));
+    cairo_line_to(cr, 320, horizon);
+    cairo_close_path(cr);
+    colour(cr, {look.ground.r * 0.7, look.ground.g * 0.7, look.ground.b * 0.8});
+    cairo_fill(cr);
+    verticalGradient(cr, 0, horizon, 320, 240 - horizon, look.ground,
+                     {look.ground.r * 0.6, look.ground.g * 0.6, look.ground.b * 0.6});
+    for (int i = 0; i < 40; ++i) {  // tufts on the ground
+        const double x = random.range(0, 320), y = random.range(horizon + 5, 238);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 2, y - 4);
+        cairo_line_to(cr, x + 4, y);
+        colour(cr, {look.ground.r * 1.3, look.ground.g * 1.3, look.ground.b * 1.2}, 0.8);
+        cairo_fill(cr);
+    }
+
+    // The walkable paths: a band where the hero's feet go, from each exit to the waypoint.
+    auto feet = [&](Point p) { return Point{p.x + s.heroSize.x / 2, p.y + s.heroSize.y}; };
+    const Point hub = feet(s.waypoint);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int d = 0; d < 4; ++d) {
+            if (s.exitScreens[d] == 0) continue;
+            Point end = feet(s.exits[d]);
+            // Run the band on to the edge the exit leaves by (a top exit goes into the picture).
+            if (d == 1) end.x = std::max(end.x, 330.0);
+            if (d == 3) end.x = std::min(end.x, -10.0);
+            if (d == 2) end.y = std::max(end.y, 250.0);
+            cairo_move_to(cr, hub.x, hub.y);
+            if (d == 1 || d == 3) cairo_line_to(cr, hub.x + (end.x - hub.x) * 0.1, feet(s.exits[d]).y);
+            cairo_line_to(cr, end.x, d == 1 || d == 3 ? feet(s.exits[d]).y : end.y);
+        }
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        if (pass == 0) {
+            cairo_set_line_width(cr, 18);
+            colour(cr, {look.path.r * 0.7, look.path.g * 0.7, look.path.b * 0.7});
+        } else {
+            cairo_set_line_width(cr, 14);
+            colour(cr, look.path);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_arc(cr, hub.x, hub.y, 3, 0, 2 * kPi);
+    colour(cr, {look.path.r * 0.6, look.path.g * 0.6, look.path.b * 0.6});
+    cairo_fill(cr);
+
+    // The objects of the screen: dashed tap areas with their ids.
+    for (const ScreenInfo::Object& o : s.objects) {
+        if (o.hitArea.w <= 0 || o.hitArea.h <= 0) continue;
+        const double dash[] = {3, 2};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, o.hitArea.x + 0.5, o.hitArea.y + 0.5, o.hitArea.w - 1, o.hitArea.h - 1);
+        colour(cr, {1, 1, 0.6}, 0.8);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        label(cr, "#" + numberText(o.id) + " " + o.name, o.hitArea.x + o.hitArea.w / 2, o.hitArea.y + 6, 6,
+              std::max(20.0, o.hitArea.w - 2), {1, 1, 0.7});
+    }
+
+    // Exit signs with the screen behind each exit.
+    static const char* const kArrows[] = {"\u2191", "\u2192", "\u2193", "\u2190"};
+    for (int d = 0; d < 4; ++d) {
+        if (s.exitScreens[d] == 0) continue;
+        Point p = feet(s.exits[d]);
+        p.x = std::clamp(p.x, 16.0, 304.0);
+        p.y = std::clamp(p.y - 16, 12.0, 226.0);
+        roundedRect(cr, p.x - 15, p.y - 7, 30, 14, 3);
+        cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.7);
+        cairo_fill(cr);
+        label(cr, std::string(kArrows[d]) + " " + numberText(s.exitScreens[d]), p.x, p.y, 9, 28);
+    }
+
+    char name[32];
+    std::snprintf(name, sizeof name, "m%d_%02d", s.world, s.numberInWorld);
+    label(cr, "screen " + numberText(s.screen) + "  \u00b7  world " + numberText(s.world), 160, 14, 14, 300);
+    label(cr, name, 160, 30, 9, 200, {0.9, 0.95, 1});
+}
+
+void backgroundOverlay(Canvas& c, const ScreenInfo& s) {
+    cairo_t* cr = c.cr();
+    // A trunk that the hero walks behind.
+    cairo_rectangle(cr, 30, 40, 22, 170);
+    cairo_set_source_rgba(cr, 0.35, 0.22, 0.12, 0.95);
+    cairo_fill(cr);
+    cairo_arc(cr, 41, 45, 34, 0, 2 * kPi);
+    colour(cr, hsv(0.3, 0.6, 0.45), 0.9);
+    cairo_fill(cr);
+    char name[32];
+    std::snprintf(name, sizeof name, "m%d_%02d_b", s.world, s.numberInWorld);
+    label(cr, name, 41, 45, 9, 60);
+}
+
+void backgroundForeground(Canvas& c, const ScreenInfo& s) {
+    cairo_t* cr = c.cr();
+    // Leaves in the near corners, in front of the hero.
+    Random random(std::uint32_t(s.screen) * 31u + 7u);
+    for (int corner = 0; corner < 2; ++corner) {
+        const double cx = corner == 0 ? 0 : 320;
+        for (int i = 0; i < 9; ++i) {
+            const double x = cx + (corner == 0 ? 1 : -1) * random.range(0, 45);
+            const double y = 240 - random.range(0, 60);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_rotate(cr, random.range(-1.2, 1.2));
+            cairo_scale(cr, 1, 0.45);
+            cairo_arc(cr, 0, 0, random.range(10, 18), 0, 2 * kPi);
+            cairo_restore(cr);
+            colour(cr, hsv(0.28 + 0.05 * s.world, 0.7, random.range(0.2, 0.45)), 0.95);
+            cairo_fill(cr);
+        }
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "m%d_%02d_c", s.world, s.numberInWorld);
+    label(cr, name, 30, 228, 8, 56);
+}
+
+void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
+    cairo_t* cr = c.cr();
+    static const char* const kTags[] = {"stand",       "stand 2",     "walk \u2192", "walk \u2193",
+                                        "walk \u2190", "walk \u2191", "run \u2192",  "run \u2193",
+                                        "run \u2190",  "run \u2191",  "fall",        "get up"};
+    for (int f = 0; f < frames; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, f * frameSize.x, 0);
+        cairo_rectangle(cr, 0, 0, frameSize.x, frameSize.y);
+        cairo_clip(cr);
+        Pose pose;
+        const double phase = 2 * kPi * f / std::max(1, frames);
+        const double footX = frameSize.x / 2, footY = frameSize.y - 1;
+        double height = frameSize.y - 4;
+        if (sheet == 0) {
+            pose.arms = f / 3.0;  // the fidget raises her arms, frame 0 stands still
+        } else if (sheet == 1) {
+            pose.facing = f % 2 == 0 ? 0 : 2;  // looking around
+        } else if (sheet >= 2 && sheet <= 5) {
+            pose.facing = sheet - 2;
+            pose.stride = std::sin(phase);
+        } else if (sheet >= 6 && sheet <= 9) {
+            pose.facing = sheet - 6;
+            pose.stride = 1.6 * std::sin(phase);
+            pose.lean = 0.25;
+            pose.arms = 0.3 + 0.2 * std::cos(phase);
+            pose.speedLines = true;
+        } else if (sheet == 10) {
+            pose.tilt = -1.1;
+            pose.arms = 1;
+            height *= 0.8;
+        } else {
+            const double t = frames > 1 ? double(f) / (frames - 1) : 1.0;  // from lying to standing
+            pose.tilt = -kPi / 2 * (1 - t);
+            pose.arms = 0.5 * (1 - t);
+            height *= 0.7 + 0.3 * t;
+        }
+        girl(cr, footX, footY, height, pose);
+        label(cr, kTags[sheet % 12], frameSize.x / 2, 3.5, 4.5, frameSize.x - 1, {1, 1, 0.8});
+        label(cr, numberText(f), frameSize.x - 3, frameSize.y - 4, 4.5, 6, {0.8, 1, 1});
+        cairo_restore(cr);
+    }
+}
+
+void objectFrame(Canvas& c, const std::string& name, int object, int state, int frame, int frames) {
+    cairo_t* cr = c.cr();
+    static const double kStateHue[] = {0.60, 0.0, 0.33,
+                                       0.13};  // idle blue, failure red, success green, done gold
+    static const char* const kStates[] = {"idle", "failure", "success", "done"};
+    const Rgb base = hsv(kStateHue[state & 3] + 0.02 * (object % 5), 0.65, 0.85);
+    const double w = c.width(), h = c.height();
+    const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
+
+    roundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.2);
+    colour(cr, base, 0.35);
+    cairo_fill_preserve(cr);
+    colour(cr, base, 0.95);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+
+    // A body that grows and turns over the animation, and a marker running round the border.
+    const double cx = w / 2, cy = h / 2, r = std::min(w, h) * (0.18 + 0.14 * t);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, 2 * kPi * t);
+    const int corners = 3 + object % 4;
+    for (int i = 0; i <= corners; ++i) {
+        const double a = 2 * kPi * i / corners;
+        if (i == 0)
+            cairo_move_to(cr, r * std::cos(a), r * std::sin(a));
+        else
+            cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    colour(cr, hsv(kStateHue[state & 3] + 0.5, 0.5, 1.0), 0.9);
+    cairo_fill(cr);
+    const double a = 2 * kPi * t - kPi / 2;
+    cairo_arc(cr, cx + (w / 2 - 5) * std::cos(a), cy + (h / 2 - 5) * std::sin(a), 3, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+
+    const double text = std::clamp(std::min(w, h) / 6, 4.0, 11.0);
+    label(cr, name, cx, std::max(text, cy - r - text * 0.7), text, w - 4);
+    const std::string count = frames > 1 ? numberText(frame) + "/" + numberText(frames) : kStates[state & 3];
+    label(cr, count, cx, std::min(h - text, cy + r + text * 0.7), text, w - 4, {1, 1, 0.7});
+    // A progress bar along the bottom edge.
+    if (frames > 1) {
+        cairo_rectangle(cr, 3, h - 4, (w - 6) * double(frame) / frames, 2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+        cairo_fill(cr);
+    }
+}
+
+void cutsceneFrame(Canvas& c, const std::string& name, int frame, int frames, Point from, Point to,
+                   Point heroSize) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
+    roundedRect(cr, 1, 1, w - 2, h - 2, 6);
+    cairo_set_source_rgba(cr, 0.3, 0.15, 0.45, 0.35);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.8, 0.6, 1.0, 0.9);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // The hero on her way, her top-left corner moving from `from` to `to`.
+    const double x = from.x + (to.x - from.x) * t, y = from.y + (to.y - from.y) * t;
+    Pose pose;
+    pose.facing = std::fabs(to.x - from.x) >= std::fabs(to.y - from.y) ? (to.x >= from.x ? 0 : 2)
+                                                                       : (to.y >= from.y ? 1 : 3);
+    pose.stride = std::sin(kPi * frame / 2.0);
+    girl(cr, x + heroSize.x / 2, y + heroSize.y, heroSize.y - 2, pose);
+    const double text = std::clamp(std::min(w, h) / 7, 5.0, 11.0);
+    label(cr, name, w / 2, text, text, w - 4, {0.95, 0.9, 1});
+    label(cr, numberText(frame) + "/" + numberText(frames), w / 2, h - text, text, w - 4, {1, 1, 0.7});
+}
+
+void roomBackground(Canvas& c, int variant) {
+    cairo_t* cr = c.cr();
+    const bool later = variant == 2;
+    verticalGradient(cr, 0, 0, 320, 150, later ? Rgb{0.55, 0.45, 0.65} : Rgb{0.75, 0.62, 0.45},
+                     later ? Rgb{0.65, 0.55, 0.72} : Rgb{0.85, 0.74, 0.55});
+    verticalGradient(cr, 0, 150, 320, 90, {0.55, 0.36, 0.22}, {0.38, 0.24, 0.14});
+    for (int x = 0; x < 320; x += 32) {  // floor boards
+        cairo_move_to(cr, x, 150);
+        cairo_line_to(cr, x - 20, 240);
+    }
+    cairo_set_source_rgba(cr, 0.2, 0.1, 0.05, 0.5);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    // Window with the sky outside (night in the later room).
+    cairo_rectangle(cr, 120, 30, 60, 50);
+    colour(cr, later ? Rgb{0.08, 0.1, 0.3} : Rgb{0.55, 0.8, 1.0});
+    cairo_fill(cr);
+    cairo_rectangle(cr, 120, 30, 60, 50);
+    cairo_move_to(cr, 150, 30);
+    cairo_line_to(cr, 150, 80);
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // The bed on the left.
+    cairo_rectangle(cr, 10, 130, 90, 40);
+    cairo_set_source_rgb(cr, 0.3, 0.45, 0.75);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 12, 122, 24, 12);
+    cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
+    cairo_fill(cr);
+    // The wardrobe on the right, where the walk ends.
+    cairo_rectangle(cr, 250, 60, 60, 130);
+    cairo_set_source_rgb(cr, 0.45, 0.28, 0.16);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 250, 60, 60, 130);
+    cairo_move_to(cr, 280, 60);
+    cairo_line_to(cr, 280, 190);
+    cairo_set_source_rgb(cr, 0.25, 0.14, 0.08);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    label(cr, later ? "the room, later" : "the girl's room", 160, 14, 13, 300);
+    label(cr, "wardrobe", 280, 120, 8, 56);
+}
+
+void roomFrame(Canvas& c, int animation, int frame, int frames, Point heroSize) {
+    cairo_t* cr = c.cr();
+    const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
+    if (animation == 0) {
+        // The teddy bear wakes, walks across the room and waves.
+        const double x = 40 + 220 * t, y = 100 - 20 * std::fabs(std::sin(kPi * frame / 4.0));
+        cairo_set_source_rgb(cr, 0.62, 0.40, 0.20);
+        cairo_arc(cr, x, y, 14, 0, 2 * kPi);  // body
+        cairo_fill(cr);
+        cairo_arc(cr, x, y - 20, 9, 0, 2 * kPi);  // head
+        cairo_arc(cr, x - 8, y - 28, 4, 0, 2 * kPi);
+        cairo_arc(cr, x + 8, y - 28, 4, 0, 2 * kPi);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.1, 0.05, 0.0);
+        cairo_arc(cr, x - 3, y - 21, 1.2, 0, 2 * kPi);
+        cairo_arc(cr, x + 3, y - 21, 1.2, 0, 2 * kPi);
+        cairo_fill(cr);
+        label(cr, "IntroTeddy " + numberText(frame) + "/" + numberText(frames), 160, 170, 10, 300);
+    } else {
+        // The wardrobe door opens and the girl steps in.
+        const double open = std::min(1.0, t * 2);
+        cairo_rectangle(cr, 250, 5, 60, 130);
+        cairo_set_source_rgb(cr, 0.1, 0.05, 0.05);
+        cairo_fill(cr);
+        const double inside = std::max(0.0, t * 2 - 1);
+        Pose pose;
+        pose.facing = 3;
+        pose.stride = std::sin(kPi * frame / 3.0);
+        girl(cr, 262 + 20 * inside, 132, (heroSize.y - 2) * (1 - 0.4 * inside), pose);
+        cairo_rectangle(cr, 250, 5, 30 * (1 - open) + 4, 130);
+        cairo_set_source_rgb(cr, 0.45, 0.28, 0.16);
+        cairo_fill(cr);
+        label(cr, "IntroWardrobe " + numberText(frame) + "/" + numberText(frames), 160, 170, 10, 300);
+    }
+}
+
+void menuPlane(Canvas& c, int plane) {
+    cairo_t* cr = c.cr();
+    if (plane == 2) {
+        verticalGradient(cr, 0, 0, 320, 240, {0.02, 0.03, 0.12}, {0.15, 0.18, 0.38});
+        cairo_arc(cr, 250, 50, 18, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 0.98, 0.96, 0.80);
+        cairo_fill(cr);
+        cairo_move_to(cr, 0, 200);
+        for (int x = 0; x <= 320; x += 40) cairo_line_to(cr, x, 150 + 25 * std::sin(x * 0.03));
+        cairo_line_to(cr, 320, 240);
+        cairo_line_to(cr, 0, 240);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.10, 0.14, 0.28);
+        cairo_fill(cr);
+        label(cr, "back plane", 60, 20, 10, 100, {0.7, 0.8, 1});
+    } else {
+        cairo_move_to(cr, 0, 240);
+        for (int x = 0; x <= 320; x += 20) cairo_line_to(cr, x, 185 + 18 * std::sin(x * 0.05 + 1));
+        cairo_line_to(cr, 320, 240);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, 0.03, 0.05, 0.10);
+        cairo_fill(cr);
+        for (int i = 0; i < 5; ++i) {  // tree silhouettes
+            const double x = 20 + 70 * i;
+            cairo_move_to(cr, x, 200);
+            cairo_line_to(cr, x + 10, 150 - 8 * (i % 3));
+            cairo_line_to(cr, x + 20, 200);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        label(cr, "MUSICOM", 160, 90, 34, 280, {1, 0.92, 0.7});
+        label(cr, "front plane", 260, 230, 8, 100, {0.6, 0.7, 0.9});
+    }
+}
+
+void star(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double cx = c.width() / 2, cy = c.height() / 2, r = std::min(cx, cy) - 0.5;
+    for (int i = 0; i <= 10; ++i) {
+        const double a = -kPi / 2 + kPi * i / 5, rr = i % 2 ? r * 0.45 : r;
+        if (i == 0)
+            cairo_move_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+        else
+            cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
+    }
+    cairo_set_source_rgb(cr, 1, 0.95, 0.6);
+    cairo_fill(cr);
+}
+
+void panel(Canvas& c, const std::string& text) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    roundedRect(cr, 1, 1, w - 2, h - 2, std::min(8.0, h / 3));
+    verticalGradient(cr, 0, 0, w, h, {0.20, 0.22, 0.40}, {0.08, 0.08, 0.20});
+    roundedRect(cr, 1, 1, w - 2, h - 2, std::min(8.0, h / 3));
+    cairo_set_source_rgb(cr, 0.85, 0.80, 0.55);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    if (h >= 40) {
+        label(cr, text, w / 2, 9, 8, w - 30, {1, 0.95, 0.75});
+        // The close corner of frames that have one.
+        label(cr, "x", w - 7, 7, 8, 10, {1, 0.7, 0.6});
+    } else {
+        label(cr, text, w / 2, h / 2, std::min(10.0, h * 0.5), w - 10, {0.9, 0.9, 1});
+    }
+}
+
+void button(Canvas& c, const std::string& text) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+    verticalGradient(cr, 0, 0, w, h, {0.98, 0.80, 0.35}, {0.85, 0.50, 0.15});
+    roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+    cairo_set_source_rgb(cr, 0.45, 0.22, 0.05);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    label(cr, text, w / 2, h / 2, h * 0.45, w - h * 0.6);
+}
+
+void thumbnails(Canvas& c, int columns, int rows, int artworks) {
+    cairo_t* cr = c.cr();
+    const double cw = c.width() / columns, ch = c.height() / rows;
+    for (int i = 0; i < columns * rows; ++i) {
+        const double x = (i % columns) * cw, y = (i / columns) * ch;
+        cairo_rectangle(cr, x + 1, y + 1, cw - 2, ch - 2);
+        if (i < artworks) {
+            colour(cr, hsv(i / double(artworks), 0.55, 0.8));
+            cairo_fill(cr);
+            label(cr, numberText(i + 1), x + cw / 2, y + ch / 2, ch * 0.55, cw - 3);
+        } else {
+            cairo_set_source_rgb(cr, 0.25, 0.25, 0.28);
+            cairo_fill(cr);
+            // The lock of the locked thumbnail.
+            cairo_rectangle(cr, x + cw / 2 - 5, y + ch / 2 - 1, 10, 7);
+            cairo_set_source_rgb(cr, 0.85, 0.75, 0.3);
+            cairo_fill(cr);
+            cairo_arc(cr, x + cw / 2, y + ch / 2 - 1, 3.5, kPi, 2 * kPi);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+void gauge(Canvas& c, int rows) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), rh = c.height() / rows;
+    for (int n = 0; n < rows; ++n) {
+        const double y = n * rh;
+        roundedRect(cr, 1, y + 1, w - 2, rh - 2, (rh - 2) / 2);
+        cairo_set_source_rgb(cr, 0.15, 0.15, 0.2);
+        cairo_fill(cr);
+        const double fill = (w - 4) * n / std::max(1, rows - 1);
+        if (fill > 0) {
+            roundedRect(cr, 2, y + 2, fill, rh - 4, (rh - 4) / 2);
+            colour(cr, hsv(0.33 * n / std::max(1, rows - 1), 0.8, 0.9));
+            cairo_fill(cr);
+        }
+        label(cr, numberText(n) + "/" + numberText(rows - 1), w / 2, y + rh / 2, rh * 0.7, w - 6);
+    }
+}
+
+void slot(Canvas& c, int number) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    roundedRect(cr, 1, 1, w - 2, h - 2, 6);
+    colour(cr, hsv(0.12 + 0.25 * number, 0.5, 0.75));
+    cairo_fill(cr);
+    label(cr, numberText(number), w / 2, h / 2 - 3, h * 0.5, w - 6);
+    label(cr, "slot", w / 2, h - 7, 7, w - 6, {1, 1, 0.8});
+}
+
+void artwork(Canvas& c, int number) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    Random random(std::uint32_t(number) * 7919u);
+    verticalGradient(cr, 0, 0, w, h, hsv(number / 23.0, 0.5, 0.9), hsv(number / 23.0 + 0.3, 0.7, 0.4));
+    for (int i = 0; i < 14; ++i) {
+        cairo_arc(cr, random.range(0, w), random.range(0, h), random.range(8, 50), 0, 2 * kPi);
+        colour(cr, hsv(random.unit(), 0.6, 0.95), 0.45);
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 4, 4, w - 8, h - 8);
+    cairo_set_source_rgb(cr, 0.95, 0.85, 0.5);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    label(cr, "Artwork " + numberText(number), w / 2, h / 2, 30, w - 40);
+}
+
+}  // namespace paint

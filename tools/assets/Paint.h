@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ImageFile.h"
+
+// Painters of the stand-in pictures. Each draws in design points on a canvas already sized by the
+// caller; every picture of an animation differs visibly from the next.
+namespace paint {
+
+struct Point {
+    double x = 0, y = 0;
+};
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;
+};
+
+// What a background shows: the ground, the walkable paths from each exit to the screen's waypoint,
+// the exits with the screens they lead to, and where the screen's objects are.
+struct ScreenInfo {
+    int world = 1;
+    int screen = 1;
+    int numberInWorld = 1;
+    Point exits[4];  // top, right, bottom, left, as the hero's top-left corner
+    int exitScreens[4] = {};
+    Point waypoint;  // the crossing of the paths
+    Point heroSize;  // one hero frame, in points
+    struct Object {
+        int id = 0;
+        Box hitArea;
+        std::string name;
+    };
+    std::vector<Object> objects;
+};
+
+void black(Canvas& c);
+void sideBand(Canvas& c, int world);
+void logo(Canvas& c, int which, int pixelWidth);
+void loading(Canvas& c);
+void background(Canvas& c, const ScreenInfo& s);
+void backgroundOverlay(Canvas& c, const ScreenInfo& s);
+void backgroundForeground(Canvas& c, const ScreenInfo& s);
+// One sheet of the hero, `frames` frames of `frameSize` side by side.
+void heroSheet(Canvas& c, int sheet, int frames, Point frameSize);
+// Picture `frame` of `frames` of an object's state: a labelled shape in the state's colour.
+void objectFrame(Canvas& c, const std::string& name, int object, int state, int frame, int frames);
+// Picture `frame` of `frames` of a cutscene: the hero moving from `from` to `to` (canvas points).
+void cutsceneFrame(Canvas& c, const std::string& name, int frame, int frames, Point from, Point to,
+                   Point heroSize);
+void roomBackground(Canvas& c, int variant);
+void roomFrame(Canvas& c, int animation, int frame, int frames, Point heroSize);
+void menuPlane(Canvas& c, int plane);
+void star(Canvas& c);
+void panel(Canvas& c, const std::string& label);
+void button(Canvas& c, const std::string& label);
+void thumbnails(Canvas& c, int columns, int rows, int artworks);
+void gauge(Canvas& c, int rows);
+void slot(Canvas& c, int number);
+void artwork(Canvas& c, int number);
+
+}  // namespace paint
