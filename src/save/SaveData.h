@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+// The only code that touches the save files. Builds their paths in the writable directory, reads
+// them into the records' images and writes the images back. Every file is replaced whole: its bytes
+// go to a temporary file beside it, which is flushed to disk and then renamed over the old one, so an
+// interrupted save leaves the previous file intact.
+class SaveData {
+  public:
+    static constexpr const char* DATA_BIS_FILE_NAME = "dataBis.dat";
+
+    // The single SaveData, created on the first call.
+    static SaveData* shareData();
+    // Destroys it; the next shareData() creates a fresh one.
+    static void deleteShareData();
+
+    // Reads "data.dat" into the data record. 0 if the file cannot be opened (nothing changes); else 1,
+    // and the record takes the file's content only if it holds at least 220 bytes.
+    int readDataArchive();
+    // Writes the data record to "data.dat" and "dataBis.dat". 1 on success; 0 when a file could not
+    // be written, in which case that file and the ones after it are left as they were.
+    int saveDataArchive();
+    // Reads the game file of `slot` into the game record. 0 if it cannot be opened (nothing changes);
+    // else 1, and the record takes the file's content only if it holds at least 152 bytes.
+    int readGameArchive(int slot);
+    // Writes the game record to the game file and game "bis" file of `slot`. 1 on success, 0 as
+    // saveDataArchive.
+    int saveGameArchive(int slot);
+    // Erases `slot`: its summary in the data record and both of its game files, which then hold the
+    // game record's reset values. 1 when every file was written.
+    int eraseSlot(int slot);
+
+    // Whether the last readDataArchive / readGameArchive took a whole file into its record. A file
+    // that is missing or too short leaves the record as it was and makes this false.
+    bool dataReadWhole() const { return dataReadWhole_; }
+    bool gameReadWhole() const { return gameReadWhole_; }
+
+    // Creates (or empties) the writable file `name`; returns 0.
+    static int saveFile(const std::string& name);
+    // 1 if the writable file `name` can be opened for reading, else 0.
+    static int readFile(const std::string& name);
+
+    // "game.dat", "ame.dat", "me.dat": "game" without its first `slot` characters, then ".dat".
+    static std::string gameFileNameForSlot(int slot);
+    // "gamebis.dat", "amebis.dat", "mebis.dat".
+    static std::string gameBisFileNameForSlot(int slot);
+    // The writable directory followed by `name`.
+    static std::string pathFor(const std::string& name);
+
+    std::string readMode = "rb";
+    std::string writeMode = "wb";
+    std::string dataFileName = "data.dat";
+    // Replaced by every game-file operation.
+    std::string gameFileName = "game.dat";
+
+    // Called once a file's bytes are complete and on disk in `tempPath`, before it replaces `name`.
+    // Returning false stops the save right there, as if the process had been killed: the temporary
+    // file stays as it is, nothing is renamed and the save returns 0. Lets tests interrupt a save.
+    std::function<bool(const std::string& name, const std::string& tempPath)> afterTempWritten;
+
+    static SaveData* dataObj;
+
+  private:
+    SaveData() = default;
+
+    // Reads up to `size` bytes of `name` into `out`. -1 if it cannot be opened, else the count read.
+    long readBlock(const std::string& name, unsigned char* out, std::size_t size) const;
+    // Replaces the writable file `name` with `size` bytes. 1 on success, 0 on failure.
+    int writeFile(const std::string& name, const unsigned char* bytes, std::size_t size);
+
+    bool dataReadWhole_ = false;
+    bool gameReadWhole_ = false;
+};
