@@ -164,10 +164,13 @@ std::string checkLayout(const AssetCatalog::Entry& e, platform::ImageSize size, 
 }
 
 bool readFile(const std::string& file, Bytes& out) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out.resize(std::size_t(size));
+    in.seekg(0);
+    return size == 0 || bool(in.read(reinterpret_cast<char*>(out.data()), size));
 }
 
 }  // namespace

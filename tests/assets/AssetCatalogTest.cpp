@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/AssetCatalog.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Entry = AssetCatalog::Entry;
+using Layout = AssetCatalog::Layout;
+using Kind = AssetCatalog::Kind;
+
+const Entry* find(const std::string& path) {
+    for (const Entry& e : AssetCatalog::entries())
+        if (e.path == path) return &e;
+    return nullptr;
+}
+
+TEST(AssetCatalogTest, ListsEachPathOnceWithTheKindItsLoaderOpens) {
+    std::map<std::string, int> seen;
+    for (const Entry& e : AssetCatalog::entries()) {
+        EXPECT_EQ(++seen[e.path], 1) << e.path;
+        const bool picture = e.path.rfind("Images/", 0) == 0, sound = e.path.rfind("Sounds/", 0) == 0;
+        EXPECT_TRUE(picture || sound) << e.path;
+        EXPECT_EQ(picture, e.kind == Kind::PNG || e.kind == Kind::JPEG) << e.path;
+    }
+}
+
+TEST(AssetCatalogTest, KnowsTheLayoutsTheGameReliesOn) {
+    struct Expected {
+        const char* path;
+        Kind kind;
+        Layout layout;
+        int columns, rows, pixelWidth;
+    };
+    const Expected cases[] = {
+        {"Images/blackImage.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/bande_m2.png", Kind::PNG, Layout::FULL_HEIGHT, 1, 1, 0},
+        {"Images/zologovantil/vantil960.jpg", Kind::JPEG, Layout::PIXEL_WIDTH, 1, 1, 960},
+        {"Images/logo zo/zo2048.png", Kind::PNG, Layout::PIXEL_WIDTH, 1, 1, 2048},
+        {"Sounds/BGM/07city.ogg", Kind::OGG, Layout::ANY, 1, 1, 0},
+        {"Sounds/MISC/indice.wav", Kind::WAV, Layout::ANY, 1, 1, 0},
+        {"Sounds/MISC/lettres/{.wav", Kind::WAV, Layout::ANY, 1, 1, 0},
+    };
+    for (const Expected& c : cases) {
+        SCOPED_TRACE(c.path);
+        const Entry* e = find(c.path);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->kind, c.kind);
+        EXPECT_EQ(e->layout, c.layout);
+        EXPECT_EQ(e->columns, c.columns);
+        EXPECT_EQ(e->rows, c.rows);
+        EXPECT_EQ(e->pixelWidth, c.pixelWidth);
+    }
+}
+
+TEST(AssetCatalogTest, ParsesThePackScale) {
+    struct Case {
+        const char* text;
+        int scale;
+    };
+    const Case cases[] = {
+        {"scale 2\n", 2},
+        {"# a comment\nscale 3", 3},
+        {"  scale   16  \n", 16},
+        {"scale 17\n", 0},
+        {"scale 0\n", 0},
+        {"scale -2\n", 0},
+        {"scale two\n", 0},
+        {"scale 2 3\n", 0},
+        {"", 0},
+        {"size 2\n", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AssetCatalog::parsePackScale(c.text), c.scale) << c.text;
+    for (int s : {1, 2, 5}) EXPECT_EQ(AssetCatalog::parsePackScale(AssetCatalog::packInfoText(s)), s);
+}
+
+class PackScaleTest : public EngineTest {};
+
+TEST_F(PackScaleTest, ContentScaleFollowsThePackAndFallsBackToOne) {
+    const auto root =
+        std::filesystem::temp_directory_path() / ("musicom-pack-scale-" + std::to_string(getpid()));
+    std::filesystem::create_directories(root);
+    platform::FileUtils::getInstance().setAssetRoot(root.string());
+
+    AssetCatalog::applyPackScale();  // no info file
+    EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.f);
+
+    std::ofstream(root / AssetCatalog::kPackInfoFile) << AssetCatalog::packInfoText(3);
+    AssetCatalog::applyPackScale();
+    EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 3.f);
+
+    std::ofstream(root / AssetCatalog::kPackInfoFile) << "scale lots\n";
+    AssetCatalog::applyPackScale();
+    EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.f);
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace

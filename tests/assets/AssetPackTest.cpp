@@ -1,0 +1,236 @@
+// The generated pack against its own checker, the checker against broken files, and generation
+// against itself. Runs the musicom-assets tool the build made.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/AssetCatalog.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entry = AssetCatalog::Entry;
+using Layout = AssetCatalog::Layout;
+using Kind = AssetCatalog::Kind;
+
+const std::string kTool = std::string(MUSICOM_BINARY_DIR) + "/tools/assets/musicom-assets";
+
+struct ToolRun {
+    int status = -1;
+    std::string output;
+};
+
+ToolRun run(const std::string& args) {
+    ToolRun r;
+    FILE* p = popen(("'" + kTool + "' " + args + " 2>&1").c_str(), "r");
+    if (!p) return r;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) r.output.append(buffer, n);
+    const int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string be32(std::uint32_t v) {
+    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+// The smallest file whose header claims a w x h PNG: what the game and the checker read of it.
+std::string pngHeader(int w, int h) {
+    std::string s = "\x89PNG\r\n\x1a\n";
+    s += be32(13) + "IHDR" + be32(std::uint32_t(w)) + be32(std::uint32_t(h));
+    s += std::string("\x08\x06\x00\x00\x00", 5) + be32(0);
+    s += be32(0) + "IEND" + be32(0xAE426082u);
+    return s;
+}
+
+const Entry& firstEntry(const std::function<bool(const Entry&)>& wanted) {
+    for (const Entry& e : AssetCatalog::entries())
+        if (wanted(e)) return e;
+    ADD_FAILURE() << "the catalogue has no entry of the kind this case needs";
+    static const Entry none;
+    return none;
+}
+
+fs::path freshDir(const std::string& name) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("musicom-assets-test-" + std::to_string(getpid())) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// One pack generated at scale 1 for the whole suite; each case breaks a file and puts it back.
+class AssetPackTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        pack_ = new fs::path(freshDir("pack"));
+        const ToolRun r = run("generate '" + pack_->string() + "' --scale 1");
+        ASSERT_EQ(r.status, 0) << r.output;
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(pack_->parent_path());
+        delete pack_;
+        pack_ = nullptr;
+    }
+    static const fs::path& pack() { return *pack_; }
+
+    static fs::path* pack_;
+};
+
+fs::path* AssetPackTest::pack_ = nullptr;
+
+TEST_F(AssetPackTest, GeneratedPackHoldsEveryFileAndPassesItsOwnCheck) {
+    for (const Entry& e : AssetCatalog::entries())
+        EXPECT_TRUE(fs::is_regular_file(pack() / e.path)) << e.path;
+    EXPECT_EQ(AssetCatalog::readPackScale(pack().string()), 1);
+    const ToolRun r = run("check '" + pack().string() + "'");
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST_F(AssetPackTest, GeneratingTwiceGivesIdenticalFiles) {
+    const fs::path again = freshDir("again");
+    const ToolRun r = run("generate '" + again.string() + "' --scale 1");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::size_t files = 0;
+    for (const auto& item : fs::recursive_directory_iterator(pack())) {
+        if (!item.is_regular_file()) continue;
+        ++files;
+        const fs::path relative = fs::relative(item.path(), pack());
+        EXPECT_TRUE(readBytes(item.path()) == readBytes(again / relative)) << relative;
+    }
+    std::size_t againFiles = 0;
+    for (const auto& item : fs::recursive_directory_iterator(again)) againFiles += item.is_regular_file();
+    EXPECT_EQ(files, againFiles);
+    EXPECT_EQ(files, AssetCatalog::entries().size() + 1);  // and the info file
+}
+
+TEST_F(AssetPackTest, CheckerListsEachKindOfFault) {
+    struct Case {
+        const char* fault;
+        std::function<bool(const Entry&)> entry;
+        // Replaces the good file's bytes by broken ones.
+        std::function<std::string(const Entry&, const std::string& good)> broken;
+        const char* reported;
+    };
+    auto kind = [](Kind k) { return [k](const Entry& e) { return e.kind == k; }; };
+    auto layout = [](Layout l) { return [l](const Entry& e) { return e.layout == l; }; };
+    const std::string jpeg = readBytes(pack() / firstEntry(kind(Kind::JPEG)).path);
+    const std::string wav = readBytes(pack() / firstEntry(kind(Kind::WAV)).path);
+    const Case cases[] = {
+        {"missing", kind(Kind::PNG), nullptr, "missing"},
+        {"empty", kind(Kind::PNG), [](const Entry&, const std::string&) { return std::string(); },
+         "unreadable: empty file"},
+        {"not a picture at all", kind(Kind::PNG),
+         [](const Entry&, const std::string&) { return std::string("<html>not found</html>"); },
+         "unreadable: not a PNG"},
+        {"truncated PNG", kind(Kind::PNG),
+         [](const Entry&, const std::string& g) { return g.substr(0, g.size() / 2); },
+         "unreadable: broken or truncated PNG"},
+        {"truncated JPEG", kind(Kind::JPEG),
+         [](const Entry&, const std::string& g) { return g.substr(0, g.size() / 2); },
+         "unreadable: broken or truncated JPEG"},
+        {"JPEG under a PNG name", kind(Kind::PNG), [&](const Entry&, const std::string&) { return jpeg; },
+         "wrong kind: a JPEG file, expected PNG"},
+        {"PNG under a JPEG name", kind(Kind::JPEG),
+         [](const Entry&, const std::string&) { return pngHeader(480, 360); },
+         "wrong kind: a PNG file, expected JPEG"},
+        {"truncated WAV", kind(Kind::WAV),
+         [](const Entry&, const std::string& g) { return g.substr(0, g.size() / 2); },
+         "unreadable: truncated WAV chunk"},
+        {"WAV under an Ogg name", kind(Kind::OGG), [&](const Entry&, const std::string&) { return wav; },
+         "wrong kind: a WAV file, expected Ogg"},
+        {"truncated Ogg", kind(Kind::OGG),
+         [](const Entry&, const std::string& g) { return g.substr(0, g.size() - 100); }, "unreadable: "},
+        {"corrupted Ogg page", kind(Kind::OGG),
+         [](const Entry&, std::string g) {
+             g[g.size() / 2] = char(g[g.size() / 2] ^ 0x55);
+             return g;
+         },
+         "unreadable: Ogg page checksum mismatch"},
+        {"band not of the full height", layout(Layout::FULL_HEIGHT),
+         [](const Entry&, const std::string&) { return pngHeader(160, 239); },
+         "wrong layout: 239 pixels high"},
+        {"logo of another width", layout(Layout::PIXEL_WIDTH),
+         [](const Entry& e, const std::string&) { return pngHeader(e.pixelWidth - 1, 360); },
+         "wrong layout: 479 pixels wide, expected 480"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const Entry& e = firstEntry(c.entry);
+        if (e.path.empty()) continue;
+        const fs::path file = pack() / e.path;
+        const std::string good = readBytes(file);
+        if (c.broken)
+            writeBytes(file, c.broken(e, good));
+        else
+            fs::remove(file);
+        const ToolRun r = run("check '" + pack().string() + "'");
+        writeBytes(file, good);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(e.path + ": " + c.reported), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("\n" + e.path + ":"), r.output.rfind("\n" + e.path + ":")) << "listed once";
+    }
+    EXPECT_EQ(run("check '" + pack().string() + "'").status, 0) << "every file put back";
+}
+
+TEST_F(AssetPackTest, CheckerReadsThePackScale) {
+    const fs::path info = pack() / AssetCatalog::kPackInfoFile;
+    const std::string good = readBytes(info);
+    // The same pictures claimed at scale 2: every full-height picture is now too small.
+    writeBytes(info, "scale 2\n");
+    const ToolRun twice = run("check '" + pack().string() + "'");
+    const Entry& band = firstEntry([](const Entry& e) { return e.layout == Layout::FULL_HEIGHT; });
+    EXPECT_EQ(twice.status, 1);
+    EXPECT_NE(
+        twice.output.find(band.path + ": wrong layout: 240 pixels high, the full height is 480 at scale 2"),
+        std::string::npos)
+        << twice.output;
+
+    writeBytes(info, "scale none\n");
+    const ToolRun garbled = run("check '" + pack().string() + "'");
+    EXPECT_EQ(garbled.status, 1);
+    EXPECT_NE(garbled.output.find("pack.txt: unreadable"), std::string::npos) << garbled.output;
+
+    fs::remove(info);
+    const ToolRun missing = run("check '" + pack().string() + "'");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("pack.txt: missing"), std::string::npos) << missing.output;
+    writeBytes(info, good);
+}
+
+TEST(AssetToolTest, RejectsBadArgumentsAndAnUnwritablePack) {
+    EXPECT_EQ(run("").status, 2);
+    EXPECT_EQ(run("generate").status, 2);
+    EXPECT_EQ(run("generate /tmp/x --scale 0").status, 2);
+    EXPECT_EQ(run("generate /tmp/x --scale two").status, 2);
+    EXPECT_EQ(run("check").status, 2);
+    // A pack root that is a file: nothing can be written under it.
+    const fs::path dir = freshDir("unwritable");
+    writeBytes(dir / "file", "x");
+    const ToolRun r = run("generate '" + (dir / "file").string() + "' --scale 1");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("incomplete"), std::string::npos) << r.output;
+    fs::remove_all(dir.parent_path() / "unwritable");
+}
+
+}  // namespace
