@@ -13,6 +13,7 @@
 #include "ImageFile.h"
 #include "Paint.h"
 #include "Sound.h"
+#include "Tables.h"
 
 namespace generate {
 
@@ -65,6 +66,15 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             break;
         case Art::LOADING:
             paint::loading(c);
+            break;
+        case Art::BACKGROUND:
+            paint::background(c, tables::screenInfo(e.index));
+            break;
+        case Art::BACKGROUND_OVERLAY:
+            paint::backgroundOverlay(c, tables::screenInfo(e.index));
+            break;
+        case Art::BACKGROUND_FOREGROUND:
+            paint::backgroundForeground(c, tables::screenInfo(e.index));
             break;
         case Art::HERO_SHEET:
             paint::heroSheet(c, e.index, e.columns, {c.width() / e.columns, c.height()});

@@ -343,6 +343,18 @@ void background(Canvas& c, const ScreenInfo& s) {
         }
         cairo_stroke(cr);
     }
+    // A top exit's path goes on into the picture, narrowing towards the horizon.
+    if (s.exitScreens[0] != 0) {
+        const Point top = feet(s.exits[0]);
+        const double far = std::min(top.y - 10, horizon + 6);
+        cairo_move_to(cr, top.x - 7, top.y);
+        cairo_line_to(cr, top.x - 2, far);
+        cairo_line_to(cr, top.x + 2, far);
+        cairo_line_to(cr, top.x + 7, top.y);
+        cairo_close_path(cr);
+        colour(cr, look.path, 0.85);
+        cairo_fill(cr);
+    }
     cairo_arc(cr, hub.x, hub.y, 3, 0, 2 * kPi);
     colour(cr, {look.path.r * 0.6, look.path.g * 0.6, look.path.b * 0.6});
     cairo_fill(cr);
