@@ -1,0 +1,149 @@
+#include "story/Room.h"
+
+#include <cstdio>
+
+#include "app/MainScene.h"
+#include "app/Placement.h"
+#include "platform/Director.h"
+#include "platform/Touch.h"
+#include "world/Player.h"
+
+namespace {
+
+std::string numbered(const char* prefix, int n) {
+    char path[96];
+    std::snprintf(path, sizeof path, "%s%d.png", prefix, n);
+    return path;
+}
+
+}  // namespace
+
+std::string Room::teddyFramePath(int n) {
+    return numbered("Images/intro/cutscenes/IntroTeddy", n);
+}
+
+std::string Room::wardrobeFramePath(int n) {
+    return numbered("Images/intro/cutscenes/IntroWardrobe", n);
+}
+
+bool Room::inTapZone(platform::Vec2 p) {
+    return p.x >= 180.f && p.y >= 60.f && p.y <= 180.f;
+}
+
+Room* Room::create() {
+    auto* room = new Room();
+    if (!room->init()) {
+        room->release();
+        return nullptr;
+    }
+    room->autorelease();
+    return room;
+}
+
+Room::~Room() {
+    if (hero) {
+        hero->releaseDatas();
+        hero->release();
+    }
+}
+
+void Room::showPicture(platform::Sprite* sprite, int zOrder) {
+    if (sprite && !sprite->getParent()) addChild(sprite, zOrder);
+}
+
+void Room::hidePicture(platform::Sprite* sprite) {
+    if (sprite) sprite->removeFromParent();
+}
+
+bool Room::init() {
+    if (!platform::Layer::init()) return false;
+    const platform::Size win = platform::Director::getInstance()->getWinSize();
+    layoutSize = placement::layoutSize();
+    setScaleX(layoutSize.width / 320.f);
+    setScaleY(layoutSize.height / 240.f);
+    setPosition(win.width / 2.f, win.height / 2.f);
+
+    background = platform::Sprite::create(BACKGROUND_PICTURE);
+    if (!background) return false;
+    placement::setAtPoint(background, 0.f, 0.f, layoutSize);
+    addChild(background, 0);
+
+    frameTicks = 6;
+    teddyIndex = 0;
+    teddyCount = TEDDY_FRAMES;
+    teddyFrames.resize(TEDDY_FRAMES);
+    for (int i = 0; i < TEDDY_FRAMES; ++i) {
+        teddyFrames[i] = platform::Sprite::create(teddyFramePath(i + 1));
+        placement::setAtPoint(teddyFrames[i], 0.f, 55.f, layoutSize);
+    }
+    showPicture(teddyFrames[0], 0);
+
+    wardrobeIndex = 0;
+    wardrobeCount = WARDROBE_FRAMES;
+    wardrobeStarted = false;
+    wardrobeFrames.resize(WARDROBE_FRAMES);
+    for (int i = 0; i < WARDROBE_FRAMES; ++i) {
+        wardrobeFrames[i] = platform::Sprite::create(wardrobeFramePath(i + 1));
+        placement::setAtPoint(wardrobeFrames[i], 0.f, 55.f, layoutSize);
+    }
+
+    hero = Player::create(this);
+    if (hero) {
+        hero->position = {HERO_START_X, HERO_START_Y};
+        hero->hidePlayer();
+    }
+
+    setTouchEnabled(true, 0, true);
+    frameCounter = 0;
+    scheduleUpdate();
+    return true;
+}
+
+void Room::update(float) {
+    ++frameCounter;
+    if (frameCounter % frameTicks == 0) {
+        ++teddyIndex;
+        if (teddyIndex < teddyCount) {
+            hidePicture(teddyFrames[teddyIndex - 1]);
+            showPicture(teddyFrames[teddyIndex], 0);
+        } else if (teddyIndex == teddyCount) {
+            hidePicture(teddyFrames[teddyCount - 1]);
+            hidePicture(background);
+            background = platform::Sprite::create(LATER_BACKGROUND_PICTURE);
+            placement::setAtPoint(background, 0.f, 0.f, layoutSize);
+            showPicture(background, 0);
+            if (hero) hero->showPlayer();
+        }
+        if (wardrobeStarted) {
+            ++wardrobeIndex;
+            if (wardrobeIndex < wardrobeCount) {
+                hidePicture(wardrobeFrames[wardrobeIndex - 1]);
+                showPicture(wardrobeFrames[wardrobeIndex], 1);
+            } else if (wardrobeIndex == wardrobeCount) {
+                MainScene::quitScreen = true;
+            }
+        }
+    }
+
+    if (!wardrobeStarted && hero && hero->position.x == WARDROBE_X) {
+        hero->hidePlayer();
+        wardrobeStarted = true;
+        showPicture(wardrobeFrames[wardrobeIndex], 1);
+    }
+
+    updatePlayer();
+}
+
+void Room::updatePlayer() {
+    if (hero) hero->updatePlayer();
+}
+
+bool Room::onTouchBegan(platform::Touch* touch) {
+    return inTapZone(placement::touchToDesign(touch->getLocation(), this, layoutSize));
+}
+
+void Room::onTouchEnded(platform::Touch* touch) {
+    const platform::Vec2 p = placement::touchToDesign(touch->getLocation(), this, layoutSize);
+    if (!inTapZone(p) || !hero || hero->moving || teddyIndex <= teddyCount) return;
+    hero->moveTo(WALK_TARGET_X, hero->position.y);
+}
