@@ -82,6 +82,12 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
         case Art::OBJECT_FRAME:
             paint::objectFrame(c, e.label, e.index, e.state, e.frame, e.frameCount);
             break;
+        case Art::CUTSCENE_FRAME: {
+            paint::Point from, to;
+            tables::cutsceneMotion(e.index, c.width(), c.height(), from, to);
+            paint::cutsceneFrame(c, e.label, e.frame, e.frameCount, from, to, kHeroFrame);
+            break;
+        }
         case Art::ROOM_BACKGROUND:
             paint::roomBackground(c, e.index);
             break;

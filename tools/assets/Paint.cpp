@@ -1,6 +1,7 @@
 #include "Paint.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -230,6 +231,21 @@ std::string numberText(int n) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", n);
     return text;
+}
+
+// The name when it reads at `size` within `width`; else the object's number and the name's capitals
+// ("#0 GAS" for GoldenAppleShadow), which small pictures still show legibly.
+std::string fittingName(cairo_t* cr, const std::string& name, int object, double size, double width) {
+    useFont(cr, size);
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, name.c_str(), &ext);
+    if (ext.x_advance * 0.75 <= width) return name;
+    std::string initials;
+    for (char ch : name)
+        if (std::isupper(static_cast<unsigned char>(ch)) || std::isdigit(static_cast<unsigned char>(ch)))
+            initials += ch;
+    if (initials.empty()) initials = name.substr(0, 3);
+    return "#" + numberText(object) + " " + initials;
 }
 
 }  // namespace
@@ -513,7 +529,8 @@ void objectFrame(Canvas& c, const std::string& name, int object, int state, int 
     cairo_fill(cr);
 
     const double text = std::clamp(std::min(w, h) / 6, 4.0, 11.0);
-    label(cr, name, cx, std::max(text, cy - r - text * 0.7), text, w - 4);
+    label(cr, fittingName(cr, name, object, text, w - 4), cx, std::max(text, cy - r - text * 0.7), text,
+          w - 4);
     const std::string count = frames > 1 ? numberText(frame) + "/" + numberText(frames) : kStates[state & 3];
     label(cr, count, cx, std::min(h - text, cy + r + text * 0.7), text, w - 4, {1, 1, 0.7});
     // A progress bar along the bottom edge.

@@ -1,6 +1,9 @@
 #include "Tables.h"
 
+#include <algorithm>
+
 #include "app/AssetCatalog.h"
+#include "objects/AnimationsDatabase.h"
 #include "world/PathsLevels.h"
 
 namespace tables {
@@ -20,7 +23,29 @@ paint::ScreenInfo screenInfo(int screen) {
     // Where the paths meet; a screen without a vertical or a horizontal path meets it mid-screen.
     const platform::Vec2 hub = PathsLevels::waypoint(r, {160.f - AssetCatalog::kHeroFrameWidth / 2, 150.f});
     s.waypoint = {hub.x, hub.y};
+    for (int id = 0; id < AnimationsDatabase::kObjectCount; ++id) {
+        if (AnimationsDatabase::idToScreen[id] != screen) continue;
+        const Animation& idle = AnimationsDatabase::record(id, 0);
+        const Animation& success = AnimationsDatabase::record(id, 2);
+        const platform::Rect& r = idle.hitArea;
+        s.objects.push_back({id,
+                             {r.origin.x, r.origin.y, r.size.width, r.size.height},
+                             success.name.empty() ? idle.name : success.name});
+    }
     return s;
+}
+
+void cutsceneMotion(int id, double w, double h, paint::Point& from, paint::Point& to) {
+    const Cutscene& c = AnimationsDatabase::cutscenes[id];
+    const double hw = AssetCatalog::kHeroFrameWidth, hh = AssetCatalog::kHeroFrameHeight;
+    auto inside = [&](double x, double y) {
+        return paint::Point{std::clamp(x - c.position.x, 0.0, std::max(0.0, w - hw)),
+                            std::clamp(y - c.position.y, 0.0, std::max(0.0, h - hh))};
+    };
+    to = inside(c.endPoint.x, c.endPoint.y);
+    const bool triggered = c.triggerPoint.x != 0.f || c.triggerPoint.y != 0.f;
+    // A cutscene without a trigger starts the hero off from the other side of its picture.
+    from = triggered ? inside(c.triggerPoint.x, c.triggerPoint.y) : paint::Point{w - hw - to.x, to.y};
 }
 
 }  // namespace tables

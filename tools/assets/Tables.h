@@ -7,5 +7,7 @@ namespace tables {
 
 // The level record of screen 1..72 as a background painter needs it.
 paint::ScreenInfo screenInfo(int screen);
+// Where the hero's top-left corner goes during cutscene `id`, relative to a `w` x `h` picture.
+void cutsceneMotion(int id, double w, double h, paint::Point& from, paint::Point& to);
 
 }  // namespace tables
