@@ -14,9 +14,12 @@
 #include "app/QuorrinSplash.h"
 #include "app/Title.h"
 #include "audio/SoundFiles.h"
+#include "menu/GameMenu.h"
 #include "objects/AnimationsDatabase.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "story/Room.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -159,11 +162,86 @@ void addCutscenes(Builder& b) {
         addCutscene(b, id, AnimationsDatabase::cutscenes[id].path);
 }
 
+// The title menu's landscape, bar, buttons, panels, gauge and gallery. The stand-in sizes fit how
+// the menu places them: six columns of thumbnails inside the gallery frame, three slot pictures and
+// their gauges inside the save frame, OK and return under the popups.
+void addMenu(Builder& b) {
+    b.add(GameMenu::BLACK_PICTURE, Art::BLACK, 16, 16);
+    b.add(GameMenu::BACK_PLANE_PICTURE, Art::MENU_PLANE, 320, 240).index = 2;
+    b.add(GameMenu::FRONT_PLANE_PICTURE, Art::MENU_PLANE, 320, 240).index = 1;
+    b.add(GameMenu::STAR_PICTURE, Art::STAR, 12, 12);
+    b.add(GameMenu::NAV_BAR_PICTURE, Art::PANEL, 320, 30).label = "";
+    b.add(GameMenu::NEW_GAME_PICTURE, Art::BUTTON, 60, 24).label = "New game";
+    b.add(GameMenu::LOAD_PICTURE, Art::BUTTON, 60, 24).label = "Load";
+    b.add(GameMenu::GALLERY_PICTURE, Art::BUTTON, 60, 24).label = "Gallery";
+    b.add(GameMenu::GALLERY_FRAME_PICTURE, Art::PANEL, 260, 120).label = "Gallery";
+    Entry& thumbnails = b.add(GameMenu::THUMBNAILS_PICTURE, Art::THUMBNAILS, 150, 80);
+    thumbnails.layout = Layout::GRID;
+    thumbnails.columns = GameMenu::GALLERY_COLUMNS;
+    thumbnails.rows = GameMenu::GALLERY_ROWS;
+    thumbnails.frameCount = GameMenu::ARTWORK_COUNT;
+    b.add(GameMenu::SAVE_FRAME_PICTURE, Art::PANEL, 240, 100).label = "Load a game";
+    for (int k = 0; k < GameMenu::SLOT_COUNT; ++k)
+        b.add(GameMenu::slotPicturePath(k), Art::SLOT, 50, 50).index = k + 1;
+    Entry& gauge = b.add(GameMenu::GAUGE_PICTURE, Art::GAUGE, 50, 10.f * GameMenu::GAUGE_ROWS);
+    gauge.layout = Layout::GRID;
+    gauge.rows = GameMenu::GAUGE_ROWS;
+    b.add(GameMenu::ERASE_POPUP_PICTURE, Art::PANEL, 200, 70).label = "All slots are full: erase which one?";
+    b.add(GameMenu::CONFIRM_POPUP_PICTURE, Art::PANEL, 200, 70).label = "Erase this slot for good?";
+    b.add(GameMenu::OK_PICTURE, Art::BUTTON, 60, 24).label = "OK";
+    b.add(GameMenu::RETURN_PICTURE, Art::BUTTON, 60, 24).label = "Return";
+    for (int i = 0; i < GameMenu::ARTWORK_COUNT; ++i)
+        b.add(GameMenu::artworkPath(i), Art::ARTWORK, AssetCatalog::kDesignWidth, AssetCatalog::kDesignHeight)
+            .index = i + 1;
+}
+
+// The intro room: its two backgrounds and the teddy and wardrobe animations drawn below y 55.
+void addRoom(Builder& b) {
+    Entry& room = b.add(Room::BACKGROUND_PICTURE, Art::ROOM_BACKGROUND);
+    room.layout = Layout::FULL_SCREEN;
+    room.index = 1;
+    Entry& later = b.add(Room::LATER_BACKGROUND_PICTURE, Art::ROOM_BACKGROUND);
+    later.layout = Layout::FULL_SCREEN;
+    later.index = 2;
+    struct Animation {
+        int count;
+        std::string (*path)(int);
+    };
+    const Animation animations[] = {{Room::TEDDY_FRAMES, &Room::teddyFramePath},
+                                    {Room::WARDROBE_FRAMES, &Room::wardrobeFramePath}};
+    for (int a = 0; a < 2; ++a) {
+        for (int n = 1; n <= animations[a].count; ++n) {
+            Entry& e = b.add(animations[a].path(n), Art::ROOM_FRAME, AssetCatalog::kDesignWidth, 185);
+            e.index = a;
+            e.frame = n;
+            e.frameCount = animations[a].count;
+        }
+    }
+}
+
+// The hero's sheets: one row of equal frames each. A sheet of several frames must be wider than
+// high, since the hero takes a narrower sheet as a single frame.
+void addHero(Builder& b) {
+    for (int i = 0; i < Player::kSheetCount; ++i) {
+        const int frames = Player::kSheetFrames[i];
+        Entry& e = b.add(Player::sheetPath(i), Art::HERO_SHEET, AssetCatalog::kHeroFrameWidth * float(frames),
+                         AssetCatalog::kHeroFrameHeight);
+        e.layout = Layout::STRIP;
+        e.columns = frames;
+        e.widerThanHigh = frames > 1;
+        e.index = i;
+        e.label = Player::kSheetFiles[i];
+    }
+}
+
 std::vector<Entry> build() {
     Builder b;
     addScreenMachine(b);
     addLogos(b);
     addSounds(b);
+    addMenu(b);
+    addRoom(b);
+    addHero(b);
     addObjects(b);
     addCutscenes(b);
     return b.take();

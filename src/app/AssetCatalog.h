@@ -62,9 +62,10 @@ class AssetCatalog {
         std::string path;  // relative to the pack's root, as the game opens it
         Kind kind = Kind::PNG;
         Layout layout = Layout::ANY;
-        int columns = 1;     // STRIP, GRID
-        int rows = 1;        // GRID
-        int pixelWidth = 0;  // PIXEL_WIDTH
+        int columns = 1;             // STRIP, GRID
+        int rows = 1;                // GRID
+        int pixelWidth = 0;          // PIXEL_WIDTH
+        bool widerThanHigh = false;  // STRIP: a sheet not wider than high is taken as one frame
         Art art = Art::PANEL;
         std::string label;   // name to show on stand-in art
         int index = 0;       // number within the family (see Art)

@@ -130,49 +130,76 @@ TEST_F(AssetPackTest, CheckerListsEachKindOfFault) {
         std::function<bool(const Entry&)> entry;
         // Replaces the good file's bytes by broken ones.
         std::function<std::string(const Entry&, const std::string& good)> broken;
-        const char* reported;
+        std::function<std::string(const Entry&)> reported;  // how the checker lists it
     };
+    auto says = [](std::string text) { return [text](const Entry&) { return text; }; };
     auto kind = [](Kind k) { return [k](const Entry& e) { return e.kind == k; }; };
     auto layout = [](Layout l) { return [l](const Entry& e) { return e.layout == l; }; };
     const std::string jpeg = readBytes(pack() / firstEntry(kind(Kind::JPEG)).path);
     const std::string wav = readBytes(pack() / firstEntry(kind(Kind::WAV)).path);
     const Case cases[] = {
-        {"missing", kind(Kind::PNG), nullptr, "missing"},
+        {"missing", kind(Kind::PNG), nullptr, says("missing")},
         {"empty", kind(Kind::PNG), [](const Entry&, const std::string&) { return std::string(); },
-         "unreadable: empty file"},
+         says("unreadable: empty file")},
         {"not a picture at all", kind(Kind::PNG),
          [](const Entry&, const std::string&) { return std::string("<html>not found</html>"); },
-         "unreadable: not a PNG"},
+         says("unreadable: not a PNG")},
         {"truncated PNG", kind(Kind::PNG),
          [](const Entry&, const std::string& g) { return g.substr(0, g.size() / 2); },
-         "unreadable: broken or truncated PNG"},
+         says("unreadable: broken or truncated PNG")},
         {"truncated JPEG", kind(Kind::JPEG),
          [](const Entry&, const std::string& g) { return g.substr(0, g.size() / 2); },
-         "unreadable: broken or truncated JPEG"},
+         says("unreadable: broken or truncated JPEG")},
         {"JPEG under a PNG name", kind(Kind::PNG), [&](const Entry&, const std::string&) { return jpeg; },
-         "wrong kind: a JPEG file, expected PNG"},
+         says("wrong kind: a JPEG file, expected PNG")},
         {"PNG under a JPEG name", kind(Kind::JPEG),
          [](const Entry&, const std::string&) { return pngHeader(480, 360); },
-         "wrong kind: a PNG file, expected JPEG"},
+         says("wrong kind: a PNG file, expected JPEG")},
         {"truncated WAV", kind(Kind::WAV),
          [](const Entry&, const std::string& g) { return g.substr(0, g.size() / 2); },
-         "unreadable: truncated WAV chunk"},
+         says("unreadable: truncated WAV chunk")},
         {"WAV under an Ogg name", kind(Kind::OGG), [&](const Entry&, const std::string&) { return wav; },
-         "wrong kind: a WAV file, expected Ogg"},
+         says("wrong kind: a WAV file, expected Ogg")},
         {"truncated Ogg", kind(Kind::OGG),
-         [](const Entry&, const std::string& g) { return g.substr(0, g.size() - 100); }, "unreadable: "},
+         [](const Entry&, const std::string& g) { return g.substr(0, g.size() - 100); },
+         says("unreadable: ")},
         {"corrupted Ogg page", kind(Kind::OGG),
          [](const Entry&, std::string g) {
              g[g.size() / 2] = char(g[g.size() / 2] ^ 0x55);
              return g;
          },
-         "unreadable: Ogg page checksum mismatch"},
+         says("unreadable: Ogg page checksum mismatch")},
         {"band not of the full height", layout(Layout::FULL_HEIGHT),
          [](const Entry&, const std::string&) { return pngHeader(160, 239); },
-         "wrong layout: 239 pixels high"},
+         says("wrong layout: 239 pixels high")},
+        {"background not of the design size", layout(Layout::FULL_SCREEN),
+         [](const Entry&, const std::string&) { return pngHeader(321, 240); },
+         says("wrong layout: 321 x 240 pixels, a full-screen frame is 320 x 240 pixels at scale 1")},
+        {"strip not made of whole frames",
+         [](const Entry& e) { return e.layout == Layout::STRIP && e.columns > 1; },
+         [](const Entry& e, const std::string&) { return pngHeader(24 * e.columns + 1, 40); },
+         [](const Entry& e) {
+             return "wrong layout: " + std::to_string(24 * e.columns + 1) + " pixels wide, not " +
+                    std::to_string(e.columns) + " equal frames";
+         }},
+        {"strip of several frames not wider than high",
+         [](const Entry& e) { return e.layout == Layout::STRIP && e.widerThanHigh; },
+         [](const Entry& e, const std::string&) { return pngHeader(2 * e.columns, 40); },
+         [](const Entry& e) {
+             return "wrong layout: " + std::to_string(2 * e.columns) + " x 40 pixels, a strip of " +
+                    std::to_string(e.columns) + " frames must be wider than high";
+         }},
+        {"sheet whose cells do not divide",
+         [](const Entry& e) { return e.layout == Layout::GRID && e.columns > 1; },
+         [](const Entry& e, const std::string&) { return pngHeader(25 * e.columns, 20 * e.rows + 1); },
+         [](const Entry& e) {
+             return "wrong layout: " + std::to_string(25 * e.columns) + " x " +
+                    std::to_string(20 * e.rows + 1) + " pixels do not divide into " +
+                    std::to_string(e.columns) + " x " + std::to_string(e.rows) + " equal cells";
+         }},
         {"logo of another width", layout(Layout::PIXEL_WIDTH),
          [](const Entry& e, const std::string&) { return pngHeader(e.pixelWidth - 1, 360); },
-         "wrong layout: 479 pixels wide, expected 480"},
+         says("wrong layout: 479 pixels wide, expected 480")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
@@ -187,7 +214,7 @@ TEST_F(AssetPackTest, CheckerListsEachKindOfFault) {
         const ToolRun r = run("check '" + pack().string() + "'");
         writeBytes(file, good);
         EXPECT_EQ(r.status, 1) << r.output;
-        EXPECT_NE(r.output.find(e.path + ": " + c.reported), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(e.path + ": " + c.reported(e)), std::string::npos) << r.output;
         EXPECT_EQ(r.output.find("\n" + e.path + ":"), r.output.rfind("\n" + e.path + ":")) << "listed once";
     }
     EXPECT_EQ(run("check '" + pack().string() + "'").status, 0) << "every file put back";

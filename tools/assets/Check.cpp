@@ -148,9 +148,13 @@ std::string checkLayout(const AssetCatalog::Entry& e, platform::ImageSize size, 
                    std::to_string(dh) + " at scale " + std::to_string(scale);
         }
         case Layout::STRIP:
-            if (w % e.columns == 0 && w >= e.columns) return "";
-            return "wrong layout: " + std::to_string(w) + " pixels wide, not " + std::to_string(e.columns) +
-                   " equal frames";
+            if (w % e.columns != 0 || w < e.columns)
+                return "wrong layout: " + std::to_string(w) + " pixels wide, not " +
+                       std::to_string(e.columns) + " equal frames";
+            if (e.widerThanHigh && w <= h)
+                return "wrong layout: " + sizeText(w, h) + ", a strip of " + std::to_string(e.columns) +
+                       " frames must be wider than high (a narrower one shows as a single frame)";
+            return "";
         case Layout::GRID:
             if (w % e.columns == 0 && h % e.rows == 0 && w >= e.columns && h >= e.rows) return "";
             return "wrong layout: " + sizeText(w, h) + " do not divide into " + std::to_string(e.columns) +

@@ -143,8 +143,12 @@ struct Pose {
 void girl(cairo_t* cr, double footX, double footY, double height, const Pose& pose) {
     const double u = height / 40.0;  // drawn on a 40-point figure
     cairo_save(cr);
-    cairo_translate(cr, footX, footY);
+    // A tilted body turns about its middle, lowered towards the ground as it lies down.
+    const double lying = std::fabs(std::sin(pose.tilt));
+    const double middle = height / 2 * (1 - lying) + 7 * u * lying;
+    cairo_translate(cr, footX, footY - middle);
     cairo_rotate(cr, pose.tilt);
+    cairo_translate(cr, 0, height / 2);
     cairo_scale(cr, u, u);
     const double facingSign = pose.facing == 2 ? -1 : 1;
     const bool profile = pose.facing == 0 || pose.facing == 2;
@@ -470,19 +474,20 @@ void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
         } else if (sheet >= 6 && sheet <= 9) {
             pose.facing = sheet - 6;
             pose.stride = 1.6 * std::sin(phase);
-            pose.lean = 0.25;
+            pose.lean = pose.facing % 2 == 0 ? 0.25 : 0.0;
             pose.arms = 0.3 + 0.2 * std::cos(phase);
             pose.speedLines = true;
         } else if (sheet == 10) {
-            pose.tilt = -1.1;
+            pose.tilt = -1.2;  // tumbling forwards, arms up
             pose.arms = 1;
-            height *= 0.8;
+            pose.stride = 0.8;
         } else {
             const double t = frames > 1 ? double(f) / (frames - 1) : 1.0;  // from lying to standing
             pose.tilt = -kPi / 2 * (1 - t);
             pose.arms = 0.5 * (1 - t);
-            height *= 0.7 + 0.3 * t;
         }
+        // A body lying across the frame has only the frame's width.
+        height = std::min(height, frameSize.x * 1.05 / std::max(0.6, std::fabs(std::sin(pose.tilt))));
         girl(cr, footX, footY, height, pose);
         label(cr, kTags[sheet % 12], frameSize.x / 2, 3.5, 4.5, frameSize.x - 1, {1, 1, 0.8});
         label(cr, numberText(f), frameSize.x - 3, frameSize.y - 4, 4.5, 6, {0.8, 1, 1});
