@@ -120,14 +120,19 @@ WorldLook worldLook(int world) {
     }
 }
 
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+// Fills the current path with a gradient running down from y to y + h.
+void fillGradient(cairo_t* cr, double y, double h, Rgb top, Rgb bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_rectangle(cr, x, y, w, h);
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
+}
+
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
+    cairo_rectangle(cr, x, y, w, h);
+    fillGradient(cr, y, h, top, bottom);
 }
 
 // The girl, standing on (footX, footY), `height` points tall.
@@ -618,7 +623,11 @@ void roomFrame(Canvas& c, int animation, int frame, int frames, Point heroSize) 
     const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
     if (animation == 0) {
         // The teddy bear wakes, walks across the room and waves.
-        const double x = 40 + 220 * t, y = 100 - 20 * std::fabs(std::sin(kPi * frame / 4.0));
+        const double x = 40 + 200 * t, y = 100 - 20 * std::fabs(std::sin(kPi * frame / 4.0));
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1.8, 1.8);
+        cairo_translate(cr, -x, -y);
         cairo_set_source_rgb(cr, 0.62, 0.40, 0.20);
         cairo_arc(cr, x, y, 14, 0, 2 * kPi);  // body
         cairo_fill(cr);
@@ -630,6 +639,7 @@ void roomFrame(Canvas& c, int animation, int frame, int frames, Point heroSize) 
         cairo_arc(cr, x - 3, y - 21, 1.2, 0, 2 * kPi);
         cairo_arc(cr, x + 3, y - 21, 1.2, 0, 2 * kPi);
         cairo_fill(cr);
+        cairo_restore(cr);
         label(cr, "IntroTeddy " + numberText(frame) + "/" + numberText(frames), 160, 170, 10, 300);
     } else {
         // The wardrobe door opens and the girl steps in.
@@ -702,15 +712,13 @@ void panel(Canvas& c, const std::string& text) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     roundedRect(cr, 1, 1, w - 2, h - 2, std::min(8.0, h / 3));
-    verticalGradient(cr, 0, 0, w, h, {0.20, 0.22, 0.40}, {0.08, 0.08, 0.20});
+    fillGradient(cr, 0, h, {0.20, 0.22, 0.40}, {0.08, 0.08, 0.20});
     roundedRect(cr, 1, 1, w - 2, h - 2, std::min(8.0, h / 3));
     cairo_set_source_rgb(cr, 0.85, 0.80, 0.55);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     if (h >= 40) {
         label(cr, text, w / 2, 9, 8, w - 30, {1, 0.95, 0.75});
-        // The close corner of frames that have one.
-        label(cr, "x", w - 7, 7, 8, 10, {1, 0.7, 0.6});
     } else {
         label(cr, text, w / 2, h / 2, std::min(10.0, h * 0.5), w - 10, {0.9, 0.9, 1});
     }
@@ -720,7 +728,7 @@ void button(Canvas& c, const std::string& text) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
-    verticalGradient(cr, 0, 0, w, h, {0.98, 0.80, 0.35}, {0.85, 0.50, 0.15});
+    fillGradient(cr, 0, h, {0.98, 0.80, 0.35}, {0.85, 0.50, 0.15});
     roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
     cairo_set_source_rgb(cr, 0.45, 0.22, 0.05);
     cairo_set_line_width(cr, 1.5);
