@@ -5,10 +5,12 @@
 #include "app/QuorrinSplash.h"
 #include "app/Title.h"
 #include "audio/SFX.h"
+#include "menu/GameMenu.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "story/Room.h"
 #include "world/Game.h"
 
 platform::Scene* MainScene::currentScene = nullptr;
@@ -26,7 +28,9 @@ platform::Layer* MainScene::createScreenLayer(Screen screen) {
         case SCREEN_TITLE:
             return Title::create();
         case SCREEN_MENU:
+            return GameMenu::create();
         case SCREEN_ROOM:
+            return Room::create();
         case SCREEN_GAME:
         case SCREEN_ENDINGS:
             return nullptr;

@@ -46,7 +46,8 @@ float smoothStepLinear(float a, float b, float t) {
     return t / (b - a);
 }
 
-platform::Vec2 touchToDesign(platform::Vec2 windowPoint, const platform::Layer* layer, platform::Size layout) {
+platform::Vec2 touchToDesign(platform::Vec2 windowPoint, const platform::Layer* layer,
+                             platform::Size layout) {
     const platform::Size win = platform::Director::getInstance()->getWinSize();
     const double dx = static_cast<double>(windowPoint.x) - (win.width / 2.0 - layout.width / 2.0);
     const float x = static_cast<float>(dx / layer->getScaleX());

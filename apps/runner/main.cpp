@@ -1,0 +1,144 @@
+// musicom-run: plays a script of the headless game and checks its expectations.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+
+#ifdef MUSICOM_HAVE_SDL
+#include "platform/null/NullBackend.h"
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+void printHelp(std::ostream& out) {
+    out << "usage: musicom-run [options] SCRIPT\n"
+           "\n"
+           "Plays SCRIPT (\"-\" for standard input) on the game without a window, one command a line;\n"
+           "\"#\" starts a comment. Exit code 0 when every expectation holds, 1 when one fails, 2 for a\n"
+           "fault of the script or the command line (reported with its line).\n"
+           "\n"
+           "options:\n"
+           "  --assets DIR      the asset pack (default: none, every picture and sound is missing)\n"
+           "  --save-dir DIR    the writable directory of the save files (default: a fresh temporary one)\n"
+           "  --frame WxH       the device frame in pixels (default 320x240)\n"
+           "  --seed N          seed of the random numbers (default 1)\n"
+           "  --trace           print the state line after every frame\n"
+           "  --help            this text\n"
+           "\n"
+           "commands (X Y are design points: origin top-left, y down, 320 x 240):\n"
+        << script::commandsHelp()
+        << "\n"
+           "state keys (print, expect):\n"
+        << script::keysHelp();
+}
+
+int usageError(const std::string& message) {
+    std::cerr << "musicom-run: " << message << "\n(musicom-run --help for the options)\n";
+    return script::EXIT_SCRIPT_ERROR;
+}
+
+bool parseFrame(const std::string& text, int& width, int& height) {
+    int w = 0;
+    int h = 0;
+    char x = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    if (w <= 0 || h <= 0) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+bool parseSeed(const std::string& text, long& seed) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') return false;
+    seed = value;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HeadlessOptions options;
+    script::RunSettings settings;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--help" || arg == "-h") {
+            printHelp(std::cout);
+            return script::EXIT_OK;
+        } else if (arg == "--assets") {
+            if (!value(options.assetRoot)) return usageError("--assets needs a directory");
+        } else if (arg == "--save-dir") {
+            if (!value(options.writableDir)) return usageError("--save-dir needs a directory");
+        } else if (arg == "--frame") {
+            if (!value(text) || !parseFrame(text, options.frameWidth, options.frameHeight))
+                return usageError("--frame needs WxH in pixels, both above 0");
+        } else if (arg == "--seed") {
+            if (!value(text) || !parseSeed(text, options.seed))
+                return usageError("--seed needs a whole number");
+        } else if (arg == "--trace") {
+            settings.trace = true;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+            return usageError("unknown option " + arg);
+        } else if (scriptPath.empty()) {
+            scriptPath = arg;
+        } else {
+            return usageError("one script at a time");
+        }
+    }
+    if (scriptPath.empty()) return usageError("no script given");
+
+    std::string text;
+    if (scriptPath == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream file(scriptPath, std::ios::binary);
+        if (!file) return usageError("cannot read " + scriptPath);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    settings.name = scriptPath == "-" ? "stdin" : scriptPath;
+
+    const script::ParseResult parsed = script::parse(text);
+    if (!parsed.ok()) {
+        std::cerr << settings.name << ':' << parsed.errorLine << ": " << parsed.error << '\n';
+        return script::EXIT_SCRIPT_ERROR;
+    }
+
+#ifdef MUSICOM_HAVE_SDL
+    HeadlessGame::setRenderingBackendFactory([](int w, int h, std::string* error) {
+        platform::Backend backend = platform::sdl::makeOffscreenBackend(w, h, false);
+        if (!backend.renderer && error) *error = "SDL cannot make a memory surface";
+        // The recording audio device keeps the music state that the state keys report.
+        backend.audio = std::make_unique<platform::null::NullAudioDevice>();
+        return backend;
+    });
+#endif
+    options.render = script::needsRendering(parsed.commands);
+
+    try {
+        HeadlessGame game(options);
+        game.start();
+        return script::run(game, parsed.commands, settings, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "musicom-run: " << e.what() << '\n';
+        return script::EXIT_SCRIPT_ERROR;
+    }
+}

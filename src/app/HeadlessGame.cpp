@@ -1,0 +1,171 @@
+#include "app/HeadlessGame.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "app/NativeEntry.h"
+#include "app/Placement.h"
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/null/NullBackend.h"
+
+namespace {
+HeadlessGame::RenderingBackendFactory& renderingFactory() {
+    static HeadlessGame::RenderingBackendFactory factory;
+    return factory;
+}
+HeadlessGame* running = nullptr;
+
+std::string makeTemporaryDirectory() {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "musicom-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary save directory in " + base.string());
+    return pattern;
+}
+}  // namespace
+
+void HeadlessGame::setRenderingBackendFactory(RenderingBackendFactory factory) {
+    renderingFactory() = std::move(factory);
+}
+
+bool HeadlessGame::hasRenderingBackendFactory() {
+    return static_cast<bool>(renderingFactory());
+}
+
+HeadlessGame::HeadlessGame(HeadlessOptions options) : options_(std::move(options)) {}
+
+HeadlessGame::~HeadlessGame() {
+    if (started_) {
+        native::shutdown();
+        running = nullptr;
+    }
+    if (ownsWritableDir_) {
+        std::error_code ec;
+        std::filesystem::remove_all(writableDir_, ec);
+    }
+}
+
+void HeadlessGame::start() {
+    if (started_) return;
+    if (running) throw std::runtime_error("another headless game is running");
+
+    platform::Backend backend;
+    if (options_.render) {
+        if (!renderingFactory())
+            throw std::runtime_error("drawing needs a rendering backend, and none is registered");
+        std::string error;
+        backend = renderingFactory()(options_.frameWidth, options_.frameHeight, &error);
+        if (!backend.renderer)
+            throw std::runtime_error("the rendering backend cannot draw" +
+                                     (error.empty() ? "" : ": " + error));
+    } else {
+        backend = platform::null::makeBackend();
+    }
+
+    if (options_.writableDir.empty()) {
+        if (writableDir_.empty()) {
+            writableDir_ = makeTemporaryDirectory();
+            ownsWritableDir_ = true;
+        }
+    } else {
+        writableDir_ = options_.writableDir;
+    }
+
+    platform::Director::reset();
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    files.setAssetRoot(options_.assetRoot);
+    files.setWritablePath(writableDir_);
+    srand48(options_.seed);
+    platform::Director::getInstance()->setBackend(std::move(backend));
+
+    running = this;
+    started_ = true;
+    native::onLoad(nullptr);
+    native::rendererReady(options_.frameWidth, options_.frameHeight);
+}
+
+void HeadlessGame::step(int frames) {
+    if (!started_) return;
+    for (int i = 0; i < frames && !hasEnded(); ++i) native::renderFrame();
+}
+
+platform::Vec2 HeadlessGame::designToPixels(float x, float y) const {
+    platform::Director* director = platform::Director::getInstance();
+    const platform::Size win = director->getWinSize();
+    const platform::Size layout = placement::layoutSize();
+    const double scaleX = layout.width / 320.0;
+    const double scaleY = layout.height / 240.0;
+    const double pointX = win.width / 2.0 - layout.width / 2.0 + x * scaleX;
+    const double pointY = (240.0 - y) * scaleY;
+    const platform::View* view = director->getOpenGLView();
+    const double perPoint = view ? view->pixelsPerPoint() : 1.0;
+    const double frameHeight = view ? view->getFrameSize().height : win.height;
+    return {static_cast<float>(pointX * perPoint), static_cast<float>(frameHeight - pointY * perPoint)};
+}
+
+void HeadlessGame::touchDown(float x, float y) {
+    if (!started_) return;
+    const platform::Vec2 p = designToPixels(x, y);
+    native::touchBegan(kTouchId, p.x, p.y);
+}
+
+void HeadlessGame::touchMove(float x, float y) {
+    if (!started_) return;
+    const platform::Vec2 p = designToPixels(x, y);
+    native::touchMoved(kTouchId, p.x, p.y);
+}
+
+void HeadlessGame::touchUp(float x, float y) {
+    if (!started_) return;
+    const platform::Vec2 p = designToPixels(x, y);
+    native::touchEnded(kTouchId, p.x, p.y);
+}
+
+void HeadlessGame::touchCancel() {
+    if (started_) native::touchCancelled(kTouchId);
+}
+
+void HeadlessGame::tap(float x, float y) {
+    touchDown(x, y);
+    step();
+    touchUp(x, y);
+}
+
+void HeadlessGame::backKey() {
+    if (started_) native::backKey();
+}
+
+void HeadlessGame::enterBackground() {
+    if (started_) native::pause();
+}
+
+void HeadlessGame::enterForeground() {
+    if (started_) native::resume();
+}
+
+void HeadlessGame::loseGraphicsContext() {
+    if (started_) native::rendererReady(options_.frameWidth, options_.frameHeight);
+}
+
+bool HeadlessGame::screenshot(const std::string& file) {
+    if (!started_) return false;
+    platform::Director* director = platform::Director::getInstance();
+    platform::Renderer* renderer = director->renderer();
+    if (!renderer) return false;
+    if (director->frameCount() == 0) director->drawScene();
+    return renderer->saveScreenshot(file);
+}
+
+bool HeadlessGame::hasEnded() const {
+    return started_ && native::hasEnded();
+}
+
+unsigned long HeadlessGame::frame() const {
+    if (!started_) return 0;
+    return platform::Director::getInstance()->frameCount();
+}

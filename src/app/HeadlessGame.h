@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/Types.h"
+
+// How a headless run is set up.
+struct HeadlessOptions {
+    // The device frame in pixels.
+    int frameWidth = 320;
+    int frameHeight = 240;
+    // The asset pack's directory; empty for none (every picture and sound is missing).
+    std::string assetRoot;
+    // The writable directory for the save files; empty for a fresh temporary one, removed afterwards.
+    std::string writableDir;
+    // Seed of the C library's random numbers (srand48).
+    long seed = 1;
+    // Draw every frame into memory through the drawing backend registered by main(), for screenshots.
+    bool render = false;
+};
+
+// The whole game without a window, for tests, the scripted runner and benchmarks. It starts the game
+// through the same entry points as the app shell, on the recording backend (or, with render, on a
+// drawing backend made by the factory that main() registers). Touch positions are design points:
+// origin top-left of the design area, y down. One instance runs at a time.
+class HeadlessGame {
+  public:
+    // Makes a backend that draws into a memory surface of the given pixel size; sets *error and
+    // returns a backend without a renderer when it cannot.
+    using RenderingBackendFactory =
+        std::function<platform::Backend(int widthPixels, int heightPixels, std::string* error)>;
+    static void setRenderingBackendFactory(RenderingBackendFactory factory);
+    static bool hasRenderingBackendFactory();
+
+    explicit HeadlessGame(HeadlessOptions options = {});
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // Installs the backend and starts the game: load hook, renderer-ready entry, launch. Throws
+    // std::runtime_error when it cannot (another instance running, no drawing backend for render,
+    // no temporary directory).
+    void start();
+    // Runs frames (updates, then the scene is visited and drawn). Nothing runs once the app has
+    // ended; frames asked for while the app is in the background pass without running.
+    void step(int frames = 1);
+
+    void touchDown(float x, float y);
+    void touchMove(float x, float y);
+    void touchUp(float x, float y);
+    void touchCancel();
+    // Touch down, one frame, touch up.
+    void tap(float x, float y);
+    void backKey();
+    void enterBackground();
+    void enterForeground();
+    // The graphics context is recreated, as when the app's surface comes back.
+    void loseGraphicsContext();
+    // Writes what the window shows now as PNG; false without a drawing backend.
+    bool screenshot(const std::string& file);
+
+    bool started() const { return started_; }
+    // The app asked to quit (the back key on a splash or the menu).
+    bool hasEnded() const;
+    // Frames run since start.
+    unsigned long frame() const;
+    const HeadlessOptions& options() const { return options_; }
+    const std::string& writableDir() const { return writableDir_; }
+    // A design point (origin top-left, y down) to a device pixel of the frame (origin top-left).
+    platform::Vec2 designToPixels(float x, float y) const;
+
+  private:
+    HeadlessOptions options_;
+    std::string writableDir_;
+    bool ownsWritableDir_ = false;
+    bool started_ = false;
+    // The finger of the raw touch events.
+    static constexpr int kTouchId = 0;
+};

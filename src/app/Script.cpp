@@ -1,0 +1,302 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/StateKeys.h"
+
+namespace script {
+
+namespace {
+
+const std::vector<CommandInfo> commands = {
+    {CommandKind::Wait, "wait", {{ArgumentKind::Count, "N"}}, "run N frames"},
+    {CommandKind::Tap,
+     "tap",
+     {{ArgumentKind::Coordinate, "X"}, {ArgumentKind::Coordinate, "Y"}},
+     "touch down, one frame, touch up at design point (X, Y): origin top-left, y down"},
+    {CommandKind::Down,
+     "down",
+     {{ArgumentKind::Coordinate, "X"}, {ArgumentKind::Coordinate, "Y"}},
+     "touch down at (X, Y), delivered before the next frame"},
+    {CommandKind::Move,
+     "move",
+     {{ArgumentKind::Coordinate, "X"}, {ArgumentKind::Coordinate, "Y"}},
+     "move the touch to (X, Y)"},
+    {CommandKind::Up,
+     "up",
+     {{ArgumentKind::Coordinate, "X"}, {ArgumentKind::Coordinate, "Y"}},
+     "lift the touch at (X, Y)"},
+    {CommandKind::Cancel, "cancel", {}, "cancel the touch"},
+    {CommandKind::Back, "back", {}, "the device's back key"},
+    {CommandKind::Pause, "pause", {}, "the app goes to the background (the frame clock stops)"},
+    {CommandKind::Resume, "resume", {}, "the app comes back to the foreground"},
+    {CommandKind::ContextLost, "context-lost", {}, "the graphics context is recreated"},
+    {CommandKind::Shot,
+     "shot",
+     {{ArgumentKind::Word, "FILE.png"}},
+     "screenshot of what the window shows now"},
+    {CommandKind::Print, "print", {}, "one line \"key=value ...\" of every state key"},
+    {CommandKind::Expect,
+     "expect",
+     {{ArgumentKind::Key, "KEY"}, {ArgumentKind::Operator, "OP"}, {ArgumentKind::Value, "VALUE"}},
+     "check a state key; OP is one of == != < <= > >=; a failed check prints the line and the state "
+     "and ends the run with exit code 1"},
+};
+
+struct Operator {
+    const char* text;
+    Compare compare;
+};
+constexpr Operator operators[] = {
+    {"==", Compare::Equal},     {"!=", Compare::NotEqual}, {"<", Compare::Less},
+    {"<=", Compare::LessEqual}, {">", Compare::Greater},   {">=", Compare::GreaterEqual},
+};
+
+bool parseNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    const char* begin = word.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end != begin + word.size() || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+bool parseCount(const std::string& word, double& out) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ec != std::errc() || end != word.data() + word.size() || value < 0) return false;
+    out = value;
+    return true;
+}
+
+// Splits a line into words at blanks; double quotes group a word (and allow an empty one); a word
+// beginning with "#" starts a comment.
+bool splitWords(std::string_view line, std::vector<std::string>& words, std::string& error) {
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') break;
+        std::string word;
+        if (line[i] == '"') {
+            const std::size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) {
+                error = "unclosed quote";
+                return false;
+            }
+            word = std::string(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+std::string quoted(const std::string& word) {
+    return "'" + word + "'";
+}
+
+std::string formatNumber(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", value);
+    return text;
+}
+
+// Fills one argument of a command; an error message when the word does not fit.
+std::string takeArgument(const CommandInfo& info, const Argument& argument, const std::string& word,
+                         Command& command) {
+    double number = 0;
+    switch (argument.kind) {
+        case ArgumentKind::Count:
+            if (!parseCount(word, number))
+                return std::string(info.name) + ": " + argument.name +
+                       " must be a whole number of 0 or more, not " + quoted(word);
+            command.numbers.push_back(number);
+            return {};
+        case ArgumentKind::Coordinate:
+            if (!parseNumber(word, number))
+                return std::string(info.name) + ": " + argument.name + " must be a number, not " +
+                       quoted(word);
+            command.numbers.push_back(number);
+            return {};
+        case ArgumentKind::Word:
+            if (word.empty()) return std::string(info.name) + ": " + argument.name + " is empty";
+            command.text = word;
+            return {};
+        case ArgumentKind::Key:
+            if (!findStateKey(word))
+                return "unknown state key " + quoted(word) + " (musicom-run --help lists them)";
+            command.text = word;
+            return {};
+        case ArgumentKind::Operator:
+            for (const Operator& op : operators) {
+                if (word == op.text) {
+                    command.compare = op.compare;
+                    return {};
+                }
+            }
+            return "unknown comparison " + quoted(word) + " (one of == != < <= > >=)";
+        case ArgumentKind::Value: {
+            const StateKey* key = findStateKey(command.text);
+            if (key && key->numeric && !parseNumber(word, number))
+                return "key " + command.text + " is a number; " + quoted(word) + " is not";
+            if (key && !key->numeric && command.compare != Compare::Equal &&
+                command.compare != Compare::NotEqual)
+                return "key " + command.text + " is text: only == and != compare it";
+            command.value = word;
+            return {};
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string usage(const CommandInfo& info) {
+    std::string text = info.name;
+    for (const Argument& argument : info.arguments) {
+        text += ' ';
+        text += argument.name;
+    }
+    return text;
+}
+
+const std::vector<CommandInfo>& commandTable() {
+    return commands;
+}
+
+const CommandInfo& commandInfo(CommandKind kind) {
+    for (const CommandInfo& info : commands)
+        if (info.kind == kind) return info;
+    return commands.front();
+}
+
+ParseResult parse(std::string_view text) {
+    ParseResult result;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        ++lineNumber;
+        start = end + 1;
+
+        std::vector<std::string> words;
+        std::string error;
+        const auto fail = [&](std::string message) {
+            result.error = std::move(message);
+            result.errorLine = lineNumber;
+            result.commands.clear();
+        };
+        if (!splitWords(line, words, error)) {
+            fail(error);
+            return result;
+        }
+        if (words.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+
+        const CommandInfo* info = nullptr;
+        for (const CommandInfo& candidate : commands)
+            if (words[0] == candidate.name) info = &candidate;
+        if (!info) {
+            fail("unknown command " + quoted(words[0]) + " (musicom-run --help lists them)");
+            return result;
+        }
+        if (words.size() - 1 != info->arguments.size()) {
+            fail(std::string(info->name) + " takes " + std::to_string(info->arguments.size()) + " argument" +
+                 (info->arguments.size() == 1 ? "" : "s") + ": " + usage(*info));
+            return result;
+        }
+        Command command;
+        command.kind = info->kind;
+        command.line = lineNumber;
+        for (std::size_t i = 0; i < info->arguments.size(); ++i) {
+            std::string message = takeArgument(*info, info->arguments[i], words[i + 1], command);
+            if (!message.empty()) {
+                fail(std::move(message));
+                return result;
+            }
+        }
+        result.commands.push_back(std::move(command));
+        if (end == text.size()) break;
+    }
+    return result;
+}
+
+const char* compareText(Compare compare) {
+    for (const Operator& op : operators)
+        if (op.compare == compare) return op.text;
+    return "==";
+}
+
+std::string format(const Command& command) {
+    const CommandInfo& info = commandInfo(command.kind);
+    std::string line = info.name;
+    std::size_t nextNumber = 0;
+    for (const Argument& argument : info.arguments) {
+        line += ' ';
+        switch (argument.kind) {
+            case ArgumentKind::Count:
+            case ArgumentKind::Coordinate:
+                line += nextNumber < command.numbers.size() ? formatNumber(command.numbers[nextNumber]) : "0";
+                ++nextNumber;
+                break;
+            case ArgumentKind::Word:
+                line +=
+                    command.text.find(' ') != std::string::npos ? "\"" + command.text + "\"" : command.text;
+                break;
+            case ArgumentKind::Key:
+                line += command.text;
+                break;
+            case ArgumentKind::Operator:
+                line += compareText(command.compare);
+                break;
+            case ArgumentKind::Value:
+                line += command.value.empty() || command.value.find(' ') != std::string::npos
+                            ? "\"" + command.value + "\""
+                            : command.value;
+                break;
+        }
+    }
+    return line;
+}
+
+bool holds(const Command& expect, const std::string& actual, bool numeric) {
+    if (!numeric) {
+        const bool equal = actual == expect.value;
+        return expect.compare == Compare::NotEqual ? !equal : equal;
+    }
+    double a = 0;
+    double b = 0;
+    if (!parseNumber(actual, a) || !parseNumber(expect.value, b)) return false;
+    const bool equal = std::fabs(a - b) <= 1e-6;
+    switch (expect.compare) {
+        case Compare::Equal:
+            return equal;
+        case Compare::NotEqual:
+            return !equal;
+        case Compare::Less:
+            return a < b && !equal;
+        case Compare::LessEqual:
+            return a < b || equal;
+        case Compare::Greater:
+            return a > b && !equal;
+        case Compare::GreaterEqual:
+            return a > b || equal;
+    }
+    return false;
+}
+
+}  // namespace script

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Scripts of a headless run: one command a line, "#" starts a comment. The runner plays them, the
+// desktop game replays them and records its input as one. A new command is a row of the command
+// table in Script.cpp, a kind here and a case where scripts are played (ScriptRunner.cpp).
+namespace script {
+
+enum class CommandKind {
+    Wait,
+    Tap,
+    Down,
+    Move,
+    Up,
+    Cancel,
+    Back,
+    Pause,
+    Resume,
+    ContextLost,
+    Shot,
+    Print,
+    Expect,
+};
+
+enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+
+struct Command {
+    CommandKind kind = CommandKind::Wait;
+    // The line of the script it came from, from 1.
+    int line = 0;
+    // Numeric arguments in order: the frame count of wait, X and Y of the touches.
+    std::vector<double> numbers;
+    // The file of shot, the state key of expect.
+    std::string text;
+    // The comparison and expected value of expect.
+    Compare compare = Compare::Equal;
+    std::string value;
+};
+
+enum class ArgumentKind {
+    Count,       // a whole number, 0 or more: goes to numbers
+    Coordinate,  // a number: goes to numbers
+    Word,        // any word (a file name): goes to text
+    Key,         // a state key of StateKeys.h: goes to text
+    Operator,    // == != < <= > >=: goes to compare
+    Value,       // a number for a numeric key, else any word ("" for empty text): goes to value
+};
+
+struct Argument {
+    ArgumentKind kind;
+    // As the help shows it.
+    const char* name;
+};
+
+// One row of the command table, for parsing, formatting and the runner's help.
+struct CommandInfo {
+    CommandKind kind;
+    const char* name;
+    std::vector<Argument> arguments;
+    const char* help;
+};
+
+const std::vector<CommandInfo>& commandTable();
+// "name ARG ...", as the help shows a command.
+std::string usage(const CommandInfo& info);
+const CommandInfo& commandInfo(CommandKind kind);
+
+struct ParseResult {
+    std::vector<Command> commands;
+    // Empty when the script is sound; otherwise the first fault, with its line.
+    std::string error;
+    int errorLine = 0;
+    bool ok() const { return error.empty(); }
+};
+
+ParseResult parse(std::string_view text);
+
+// The command as one script line (the way the desktop game records input).
+std::string format(const Command& command);
+const char* compareText(Compare compare);
+// Whether an expectation holds for a value read from the game. Numbers compare numerically, with
+// a tolerance of 1e-6 for equality; text only for (in)equality.
+bool holds(const Command& expect, const std::string& actual, bool numeric);
+
+}  // namespace script

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class HeadlessGame;
+
+// The state a scripted run can print and check, one key per row. A feature adds the keys a tester
+// asks of it as rows of the table in StateKeys.cpp; the runner's help, print and expect follow.
+struct StateKey {
+    const char* name;
+    // Numeric keys compare as numbers and take every comparison; the others compare as text, for
+    // equality only.
+    bool numeric;
+    const char* help;
+    std::string (*read)(const HeadlessGame& game);
+};
+
+const std::vector<StateKey>& stateKeys();
+// The row of a key, or null.
+const StateKey* findStateKey(std::string_view name);
+// "key=value" for every key, in table order, separated by spaces.
+std::string stateLine(const HeadlessGame& game);

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "ShellFixture.h"
+#include "app/AppDelegate.h"
+#include "audio/SFX.h"
+#include "platform/Director.h"
+#include "platform/NotificationCenter.h"
+#include "platform/TextureCache.h"
+#include "save/DataArchive.h"
+#include "save/SaveData.h"
+#include "world/Game.h"
+
+namespace {
+
+constexpr Screen kAllScreens[] = {SCREEN_MAKER_SPLASH, SCREEN_PARTNER_SPLASH, SCREEN_MENU,   SCREEN_ROOM,
+                                  SCREEN_TITLE,        SCREEN_GAME,           SCREEN_ENDINGS};
+
+platform::Director* director() {
+    return platform::Director::getInstance();
+}
+
+int countOps(const platform::null::NullAudioDevice* device, const std::string& op) {
+    return static_cast<int>(
+        std::count_if(device->log().begin(), device->log().end(),
+                      [&](const platform::null::AudioCall& call) { return call.op == op; }));
+}
+
+class MainSceneTest : public ShellTest {};
+
+TEST_F(MainSceneTest, StartUpShowsTheMakerSplashUnderABlackOverlayThatClearsOver240Frames) {
+    fakeLogos();
+    fakeImage(FadeInOut::BLACK_PICTURE, 16, 16);
+    start();
+    platform::Scene* root = MainScene::currentScene;
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(director()->getRunningScene(), root);
+    ASSERT_NE(dynamic_cast<QuorrinSplash*>(MainScene::currentLayer), nullptr);
+    EXPECT_FALSE(MainScene::currentLayer->isVisible());
+    EXPECT_EQ(MainScene::currentLayer->getLocalZOrder(), 0);
+    EXPECT_EQ(machine()->getLocalZOrder(), 1);
+    EXPECT_EQ(machine()->fade->getLocalZOrder(), 1000);
+    EXPECT_EQ(machine()->lateralLayer->getLocalZOrder(), 10000);
+    EXPECT_EQ(machine()->lateralLayer->getParent(), root);
+
+    game->step();
+    EXPECT_TRUE(MainScene::currentLayer->isVisible());
+    EXPECT_GE(machine()->fade->opacity(), 250);
+    EXPECT_EQ(SFX::bgmPlaying, SFX::BGM_CITY);
+    EXPECT_EQ(audio()->currentMusic(), "Sounds/BGM/07city.ogg");
+    game->step(119);
+    EXPECT_EQ(machine()->fade->opacity(), 127);  // half way along the eased curve
+    game->step(120);
+    EXPECT_EQ(machine()->fade->opacity(), 0);
+    EXPECT_FALSE(machine()->fade->fadingOut);
+}
+
+TEST_F(MainSceneTest, EachSplashIsReplacedOnTheFrameItsFadeToBlackCompletes) {
+    fakeLogos();
+    start();
+    // Each timer fires 240 frames after its splash was installed (the first before frame 1, so on
+    // frame 241), then 180 frames of fade to black.
+    game->step(420);
+    EXPECT_EQ(machine()->activeScreen, SCREEN_MAKER_SPLASH);
+    EXPECT_TRUE(machine()->changingScreen);
+    game->step();
+    EXPECT_EQ(machine()->activeScreen, SCREEN_PARTNER_SPLASH);
+    EXPECT_NE(dynamic_cast<OrskSplash*>(MainScene::currentLayer), nullptr);
+    EXPECT_EQ(MainScene::currentLayer->getParent(), MainScene::currentScene);
+    EXPECT_TRUE(machine()->fade->fadingOut);
+
+    game->step(419);
+    EXPECT_EQ(machine()->activeScreen, SCREEN_PARTNER_SPLASH);
+    game->step();  // frame 841 = 421 + 240 + 180
+    EXPECT_EQ(machine()->activeScreen, SCREEN_MENU);
+
+    // One request each, and the splashes and the menu share one track without a fade-out.
+    EXPECT_EQ(std::count(created.begin(), created.end(), SCREEN_PARTNER_SPLASH), 1);
+    EXPECT_EQ(std::count(created.begin(), created.end(), SCREEN_MENU), 1);
+    EXPECT_FALSE(SFX::downVolume);
+    EXPECT_EQ(countOps(audio(), "play"), 1);
+}
+
+TEST_F(MainSceneTest, QuitScreenRaisedOnEveryFrameOfAChangeGivesOneChange) {
+    standIns = {SCREEN_MENU, SCREEN_ROOM};
+    start();
+    ASSERT_TRUE(runUntil(SCREEN_MENU));
+    game->step(10);
+    ASSERT_EQ(machine()->activeScreen, SCREEN_MENU);  // the stand-in menu never asks to leave
+
+    MainScene::quitScreen = true;
+    game->step();
+    EXPECT_TRUE(machine()->changingScreen);
+    EXPECT_EQ(machine()->requestedScreen, SCREEN_ROOM);
+    for (int i = 0; i < 179; ++i) {
+        MainScene::quitScreen = true;
+        game->step();
+    }
+    EXPECT_EQ(machine()->activeScreen, SCREEN_MENU);
+    game->step();  // a second request would have restarted the fade and put this off
+    EXPECT_EQ(machine()->activeScreen, SCREEN_ROOM);
+    EXPECT_FALSE(MainScene::quitScreen);
+    game->step(300);
+    EXPECT_EQ(machine()->activeScreen, SCREEN_ROOM);
+    EXPECT_EQ(std::count(created.begin(), created.end(), SCREEN_ROOM), 1);
+}
+
+TEST_F(MainSceneTest, LeavingTheMenuChoosesTheRoomOrPlayFromTheSlotInUse) {
+    struct Case {
+        bool emptyInUse, completedInUse, emptyOther;
+        Screen next;
+    };
+    for (const Case& c : {Case{true, false, false, SCREEN_ROOM}, Case{false, true, false, SCREEN_ROOM},
+                          Case{false, false, true, SCREEN_GAME}, Case{true, true, false, SCREEN_ROOM}}) {
+        standIns = {SCREEN_MENU};
+        start();
+        Game::currentSlot = 1;
+        DataArchive* data = DataArchive::sharedInstance();
+        data->slotEmpty[1] = c.emptyInUse;
+        data->gameCompleted[1] = c.completedInUse;
+        data->slotEmpty[0] = data->slotEmpty[2] = c.emptyOther;
+        machine()->activeScreen = SCREEN_MENU;
+        MainScene::quitScreen = true;
+        game->step();
+        EXPECT_EQ(machine()->requestedScreen, c.next) << c.emptyInUse << c.completedInUse;
+        game.reset();
+        EXPECT_EQ(Game::currentSlot, 0);  // the teardown puts the slot back
+    }
+}
+
+TEST_F(MainSceneTest, AChangeFadesTheMusicOutOnlyWhenItEndsTheTrack) {
+    struct Case {
+        Screen from, to;
+        bool fadesOut;
+    };
+    start();
+    for (const Case& c : {Case{SCREEN_MENU, SCREEN_ROOM, true}, Case{SCREEN_MENU, SCREEN_GAME, true},
+                          Case{SCREEN_ROOM, SCREEN_TITLE, true}, Case{SCREEN_GAME, SCREEN_MENU, true},
+                          Case{SCREEN_ENDINGS, SCREEN_MAKER_SPLASH, true},
+                          Case{SCREEN_MAKER_SPLASH, SCREEN_PARTNER_SPLASH, false},
+                          Case{SCREEN_PARTNER_SPLASH, SCREEN_MENU, false},
+                          Case{SCREEN_TITLE, SCREEN_GAME, false}, Case{SCREEN_GAME, SCREEN_ENDINGS, false}}) {
+        machine()->activeScreen = c.from;
+        SFX::volumeUp();
+        machine()->setScreen(c.to);
+        EXPECT_EQ(SFX::downVolume, c.fadesOut) << c.from << "->" << c.to;
+        EXPECT_TRUE(machine()->changingScreen);
+        EXPECT_EQ(machine()->requestedScreen, c.to);
+        EXPECT_TRUE(machine()->fade->fadingIn);
+        EXPECT_EQ(machine()->fade->fadeLength, 180);
+    }
+}
+
+TEST_F(MainSceneTest, InstallingAScreenStartsItsMusicAndBandsAndDropsEveryTexture) {
+    constexpr int kUnchanged = SFX::BGM_GREY;  // a track no screen of the machine starts
+    const char* const m1 = MainScene::WORLD_BAND_PICTURES[0];
+    const char* const m4 = MainScene::MENU_BAND_PICTURE;
+    struct Case {
+        Screen from, to;
+        int music;
+        const char* bands;
+        bool fadesIn;
+    };
+    for (const char* band : {m1, m4}) fakeImage(band, 60, 240);
+    fakeImage("Images/old.png", 8, 8);
+    standIns = {std::begin(kAllScreens), std::end(kAllScreens)};
+    start();
+    for (const Case& c : {Case{SCREEN_ENDINGS, SCREEN_MAKER_SPLASH, SFX::BGM_CITY, nullptr, true},
+                          Case{SCREEN_MAKER_SPLASH, SCREEN_PARTNER_SPLASH, SFX::BGM_CITY, nullptr, false},
+                          Case{SCREEN_PARTNER_SPLASH, SCREEN_MENU, SFX::BGM_CITY, m4, false},
+                          Case{SCREEN_GAME, SCREEN_MENU, SFX::BGM_CITY, m4, true},
+                          Case{SCREEN_MENU, SCREEN_ROOM, SFX::BGM_ROOM, m4, true},
+                          Case{SCREEN_ROOM, SCREEN_TITLE, SFX::BGM_LEAVES_AND_GRASS, nullptr, true},
+                          Case{SCREEN_TITLE, SCREEN_GAME, kUnchanged, m1, false},
+                          Case{SCREEN_GAME, SCREEN_ENDINGS, kUnchanged, m4, false}}) {
+        SFX::playBGM(static_cast<SFX::Musics>(kUnchanged));
+        SFX::volumeDown();
+        machine()->changeLateralLayer(m1);
+        director()->getTextureCache().addImage("Images/old.png");
+        machine()->activeScreen = c.from;
+        machine()->requestedScreen = c.to;
+        machine()->changingScreen = true;
+        MainScene::quitScreen = true;
+
+        machine()->changeGameScreen();
+        SCOPED_TRACE(testing::Message() << c.from << "->" << c.to);
+        auto* layer = dynamic_cast<StandInLayer*>(MainScene::currentLayer);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->screen, c.to);
+        EXPECT_EQ(layer->getParent(), MainScene::currentScene);
+        EXPECT_EQ(layer->getLocalZOrder(), 0);
+        EXPECT_EQ(machine()->activeScreen, c.to);
+        EXPECT_FALSE(machine()->changingScreen);
+        EXPECT_FALSE(MainScene::quitScreen);
+        EXPECT_EQ(machine()->screenFrames, 0);
+        EXPECT_TRUE(machine()->fade->fadingOut);
+        EXPECT_EQ(SFX::bgmPlaying, c.music);
+        EXPECT_EQ(SFX::upVolume, c.fadesIn);
+        EXPECT_EQ(director()->getTextureCache().textureForPath("Images/old.png"), nullptr);
+        if (c.bands) {
+            ASSERT_TRUE(machine()->leftBand && machine()->rightBand);
+            EXPECT_EQ(machine()->leftBand->getTexture()->path(), c.bands);
+            EXPECT_EQ(machine()->lateralLayer->getChildren().size(), 2u);
+        } else {
+            EXPECT_FALSE(machine()->leftBand || machine()->rightBand);
+            EXPECT_TRUE(machine()->lateralLayer->getChildren().empty());
+        }
+    }
+    // The old layers went with their screens: only the last one is left in the scene.
+    int screenLayers = 0;
+    for (platform::Node* child : MainScene::currentScene->getChildren())
+        if (dynamic_cast<StandInLayer*>(child)) ++screenLayers;
+    EXPECT_EQ(screenLayers, 1);
+}
+
+TEST_F(MainSceneTest, BandsHangFromTheTopOnEitherSideOfTheDesignArea) {
+    fakeImage(MainScene::MENU_BAND_PICTURE, 60, 240);
+    start(frameOptions(960, 480));  // 480 x 240 points: 80-point margins
+    machine()->changeLateralLayer(MainScene::MENU_BAND_PICTURE);
+    EXPECT_FLOAT_EQ(machine()->leftBand->getPositionX(), 160.f - 320.f - 30.f);
+    EXPECT_FLOAT_EQ(machine()->rightBand->getPositionX(), 160.f + 30.f);
+    EXPECT_FLOAT_EQ(machine()->leftBand->getPositionY(), 0.f);
+
+    game->step();
+    std::vector<std::pair<float, float>> spans;  // drawn x extents of the bands, in window points
+    for (const platform::Quad& quad : platform::null::currentRenderer()->lastFrame()) {
+        if (quad.texture->path() != MainScene::MENU_BAND_PICTURE) continue;
+        float lo = quad.corners[0].x, hi = quad.corners[0].x;
+        for (const platform::Vec2& corner : quad.corners) {
+            lo = std::min(lo, corner.x);
+            hi = std::max(hi, corner.x);
+            EXPECT_TRUE(corner.y == 0.f || corner.y == 240.f);
+        }
+        spans.emplace_back(lo, hi);
+    }
+    std::sort(spans.begin(), spans.end());
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_FLOAT_EQ(spans[0].first, 20.f);
+    EXPECT_FLOAT_EQ(spans[0].second, 80.f);  // ends where the design area begins
+    EXPECT_FLOAT_EQ(spans[1].first, 400.f);  // begins where it ends
+    EXPECT_FLOAT_EQ(spans[1].second, 460.f);
+
+    machine()->changeLateralLayer(nullptr);
+    machine()->changeLateralLayer(nullptr);
+    EXPECT_TRUE(machine()->lateralLayer->getChildren().empty());
+    EXPECT_FALSE(machine()->leftBand);
+}
+
+TEST_F(MainSceneTest, TheBackKeyEndsTheAppOnTheSplashesAndTheMenuOnly) {
+    for (Screen screen : kAllScreens) {
+        standIns = {std::begin(kAllScreens), std::end(kAllScreens)};
+        start();
+        game->step();
+        machine()->activeScreen = screen;
+        game->backKey();
+        const bool ends =
+            screen == SCREEN_MAKER_SPLASH || screen == SCREEN_PARTNER_SPLASH || screen == SCREEN_MENU;
+        EXPECT_EQ(game->hasEnded(), ends) << screen;
+        const unsigned long frame = game->frame();
+        game->step(5);
+        EXPECT_EQ(game->frame(), ends ? frame : frame + 5) << screen;
+        game.reset();
+    }
+}
+
+TEST_F(MainSceneTest, AScreenWhoseLayerCannotBeMadeIsLeftAndNothingIsAdded) {
+    missing = {std::begin(kAllScreens), std::end(kAllScreens)};
+    start();  // no asset pack either: the black picture is missing too
+    std::vector<Screen> visited{machine()->activeScreen};
+    for (int frame = 0; frame < 6000; ++frame) {
+        game->step();
+        if (machine()->activeScreen != visited.back()) visited.push_back(machine()->activeScreen);
+        EXPECT_EQ(MainScene::currentLayer, nullptr);
+        // The fade overlay, the band layer and the machine, and never a screen layer.
+        ASSERT_EQ(MainScene::currentScene->getChildren().size(), 3u) << frame;
+    }
+    const std::vector<Screen> expected = {
+        SCREEN_MAKER_SPLASH, SCREEN_PARTNER_SPLASH, SCREEN_MENU, SCREEN_ROOM,
+        SCREEN_TITLE,        SCREEN_GAME,           SCREEN_MENU, SCREEN_ROOM};
+    ASSERT_GE(visited.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), visited.begin()));
+}
+
+TEST_F(MainSceneTest, TheMusicAndEffectSwitchesComeFromTheDataFile) {
+    HeadlessOptions options;
+    options.writableDir = testing::TempDir() + "musicom-switches";
+    std::filesystem::remove_all(options.writableDir);
+    std::filesystem::create_directories(options.writableDir);
+    start(options);
+    DataArchive::sharedInstance()->bgmOn = false;
+    DataArchive::sharedInstance()->sfxOn = false;
+    SaveData::shareData()->saveDataArchive();
+    game.reset();
+
+    start(options);
+    EXPECT_FALSE(SFX::bgmOn);
+    EXPECT_FALSE(SFX::sfxOn);
+    game->step(100);
+    EXPECT_EQ(SFX::bgmPlaying, SFX::BGM_CITY);  // the track is current, but paused and silent
+    EXPECT_TRUE(audio()->isPaused());
+    EXPECT_FLOAT_EQ(audio()->getMusicVolume(), 0.f);
+    game.reset();
+    std::filesystem::remove_all(options.writableDir);
+}
+
+TEST_F(MainSceneTest, ComingBackFromTheBackgroundRestoresTheMusicAndReloadsTextures) {
+    fakeLogos();
+    start();
+    game->enterForeground();  // never in the background: nothing to restore
+    EXPECT_EQ(countOps(audio(), "resume"), 0);
+    game->step(100);
+
+    game->enterBackground();
+    EXPECT_TRUE(AppDelegate::isPaused);
+    EXPECT_TRUE(audio()->isPaused());
+    EXPECT_FALSE(audio()->isMusicPlaying());
+    game->step(10);
+    EXPECT_EQ(game->frame(), 100u);  // the frame clock is stopped
+
+    platform::Texture* logo = static_cast<LogoLayer*>(MainScene::currentLayer)->picture->getTexture();
+    logo->setHandle(std::make_unique<platform::Texture::Handle>());
+    game->enterForeground();
+    EXPECT_TRUE(audio()->isMusicPlaying());
+    EXPECT_EQ(countOps(audio(), "play"), 1);  // resumed, not restarted
+    EXPECT_EQ(logo->handle(), nullptr);
+    game->step(10);
+    EXPECT_EQ(game->frame(), 110u);
+
+    // The platform dropped the track while in the background: it is started again.
+    game->enterBackground();
+    audio()->stopMusic();
+    game->enterForeground();
+    EXPECT_TRUE(audio()->isMusicPlaying());
+    EXPECT_EQ(countOps(audio(), "play"), 2);
+    EXPECT_EQ(audio()->currentMusic(), "Sounds/BGM/07city.ogg");
+}
+
+TEST_F(MainSceneTest, ARecreatedGraphicsContextPostsComeToForegroundAndReloadsTextures) {
+    fakeLogos();
+    start();
+    int posted = 0;
+    platform::NotificationCenter::getInstance().addObserver(this, "event_come_to_foreground",
+                                                            [&](platform::Ref*) { ++posted; });
+    game->step(50);
+    MainScene* const before = machine();
+    platform::Texture* logo = static_cast<LogoLayer*>(MainScene::currentLayer)->picture->getTexture();
+    logo->setHandle(std::make_unique<platform::Texture::Handle>());
+
+    game->loseGraphicsContext();
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(logo->handle(), nullptr);
+    EXPECT_EQ(machine(), before);  // the same game goes on
+    game->step(10);
+    EXPECT_EQ(game->frame(), 60u);
+    EXPECT_EQ(machine()->screenFrames, 60);
+    platform::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+}  // namespace

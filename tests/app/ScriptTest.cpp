@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "ShellFixture.h"
+#include "app/Script.h"
+#include "app/ScriptRunner.h"
+
+namespace {
+
+using script::CommandKind;
+
+TEST(Script, ParsesEveryCommandWithItsLineAndArguments) {
+    const script::ParseResult parsed = script::parse(
+        "# a comment line\n"
+        "wait 12   # and a trailing one\n"
+        "\n"
+        "tap 160 120.5\n"
+        "down 1 2\r\n"
+        "move -3 4\n"
+        "up 5 6\n"
+        "cancel\n"
+        "back\n"
+        "pause\n"
+        "resume\n"
+        "context-lost\n"
+        "shot out/first.png\n"
+        "print\n"
+        "expect top >= 2\n"
+        "expect saves == \"\"\n"
+        "expect volume != 0.25");
+    ASSERT_TRUE(parsed.ok()) << parsed.errorLine << ": " << parsed.error;
+    const std::vector<CommandKind> kinds = {
+        CommandKind::Wait,   CommandKind::Tap,         CommandKind::Down,  CommandKind::Move,
+        CommandKind::Up,     CommandKind::Cancel,      CommandKind::Back,  CommandKind::Pause,
+        CommandKind::Resume, CommandKind::ContextLost, CommandKind::Shot,  CommandKind::Print,
+        CommandKind::Expect, CommandKind::Expect,      CommandKind::Expect};
+    ASSERT_EQ(parsed.commands.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(parsed.commands[i].kind, kinds[i]) << i;
+
+    const auto& c = parsed.commands;
+    EXPECT_EQ(c[0].line, 2);
+    EXPECT_EQ(c[0].numbers, std::vector<double>{12});
+    EXPECT_EQ(c[1].line, 4);
+    EXPECT_EQ(c[1].numbers, (std::vector<double>{160, 120.5}));
+    EXPECT_EQ(c[3].numbers, (std::vector<double>{-3, 4}));
+    EXPECT_EQ(c[10].text, "out/first.png");
+    EXPECT_EQ(c[12].text, "top");
+    EXPECT_EQ(c[12].compare, script::Compare::GreaterEqual);
+    EXPECT_EQ(c[12].value, "2");
+    EXPECT_EQ(c[13].value, "");
+    EXPECT_EQ(c[14].line, 17);
+}
+
+TEST(Script, FaultsStopTheParseWithTheirLineAndAReason) {
+    struct Case {
+        const char* text;
+        int line;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"wait 1\njump 3", 2, "unknown command 'jump'"},
+             Case{"wait", 1, "wait takes 1 argument: wait N"},
+             Case{"tap 1", 1, "tap takes 2 arguments: tap X Y"},
+             Case{"back now", 1, "back takes 0 arguments"},
+             Case{"wait x", 1, "N must be a whole number of 0 or more, not 'x'"},
+             Case{"wait -1", 1, "not '-1'"},
+             Case{"wait 1.5", 1, "not '1.5'"},
+             Case{"\n\ntap 10 1e", 3, "Y must be a number, not '1e'"},
+             Case{"tap nan 1", 1, "X must be a number"},
+             Case{"expect hero.z == 1", 1, "unknown state key 'hero.z'"},
+             Case{"expect top = 1", 1, "unknown comparison '='"},
+             Case{"expect top == menu", 1, "key top is a number; 'menu' is not"},
+             Case{"expect saves < a", 1, "key saves is text: only == and != compare it"},
+             Case{"expect saves == \"data.dat", 1, "unclosed quote"},
+         }) {
+        const script::ParseResult parsed = script::parse(c.text);
+        EXPECT_FALSE(parsed.ok()) << c.text;
+        EXPECT_EQ(parsed.errorLine, c.line) << c.text;
+        EXPECT_NE(parsed.error.find(c.reason), std::string::npos) << c.text << " -> " << parsed.error;
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+TEST(Script, AFormattedCommandParsesBackToItself) {
+    const script::ParseResult parsed = script::parse(
+        "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback");
+    ASSERT_TRUE(parsed.ok());
+    std::string text;
+    for (const script::Command& command : parsed.commands) text += script::format(command) + "\n";
+    EXPECT_EQ(text,
+              "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback\n");
+    const script::ParseResult again = script::parse(text);
+    ASSERT_TRUE(again.ok());
+    ASSERT_EQ(again.commands.size(), parsed.commands.size());
+    for (std::size_t i = 0; i < parsed.commands.size(); ++i) {
+        EXPECT_EQ(again.commands[i].numbers, parsed.commands[i].numbers);
+        EXPECT_EQ(again.commands[i].text, parsed.commands[i].text);
+        EXPECT_EQ(again.commands[i].value, parsed.commands[i].value);
+    }
+}
+
+TEST(Script, ExpectationsCompareNumbersNumericallyAndTextExactly) {
+    struct Case {
+        const char* expect;
+        const char* actual;
+        bool numeric, holds;
+    };
+    for (const Case& c :
+         {Case{"expect top == 2", "2", true, true}, Case{"expect top == 2", "2.0000001", true, true},
+          Case{"expect top != 2", "3", true, true}, Case{"expect top < 10", "9", true, true},
+          Case{"expect top < 10", "10", true, false}, Case{"expect top <= 10", "10", true, true},
+          Case{"expect top > 2", "10", true, true}, Case{"expect top >= 2", "1.5", true, false},
+          Case{"expect saves == a,b", "a,b", false, true}, Case{"expect saves == a", "a,b", false, false},
+          Case{"expect saves != a", "b", false, true}}) {
+        const script::ParseResult parsed = script::parse(c.expect);
+        ASSERT_TRUE(parsed.ok()) << c.expect;
+        EXPECT_EQ(script::holds(parsed.commands[0], c.actual, c.numeric), c.holds)
+            << c.expect << " with " << c.actual;
+    }
+}
+
+class ScriptRunTest : public ShellTest {
+  protected:
+    int play(const std::string& text) {
+        const script::ParseResult parsed = script::parse(text);
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        out.str("");
+        err.str("");
+        return script::run(*game, parsed.commands, {.name = "t.run"}, out, err);
+    }
+    std::ostringstream out, err;
+};
+
+TEST_F(ScriptRunTest, ARunPassesFailsOnTheFirstUnmetExpectationOrCannotShoot) {
+    start();
+    EXPECT_EQ(play("wait 10\nexpect frame == 10\nprint\nexpect top == 0"), script::EXIT_OK) << err.str();
+    EXPECT_EQ(out.str().rfind("frame=10 top=0 ", 0), 0u) << out.str();
+
+    EXPECT_EQ(play("wait 5\nexpect frame == 99\nwait 100"), script::EXIT_EXPECTATION);
+    EXPECT_NE(err.str().find("t.run:2: expect frame == 99 failed: frame=15"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("state: frame=15 top=0"), std::string::npos) << err.str();
+    EXPECT_EQ(game->frame(), 15u);  // nothing after the failure ran
+
+    EXPECT_EQ(play("shot x.png"), script::EXIT_SCRIPT_ERROR);  // the recording backend keeps no pixels
+    EXPECT_NE(err.str().find("t.run:1: cannot write the screenshot x.png"), std::string::npos) << err.str();
+}
+
+TEST_F(ScriptRunTest, TraceAndTapRunFramesAndBackEndsTheSplash) {
+    start();
+    const script::ParseResult parsed = script::parse("tap 1 1\nwait 2\nback\nwait 5\nexpect ended == 1");
+    ASSERT_TRUE(parsed.ok());
+    EXPECT_EQ(script::run(*game, parsed.commands, {.name = "t.run", .trace = true}, out, err),
+              script::EXIT_OK)
+        << err.str();
+    EXPECT_EQ(out.str().rfind("frame=1 ", 0), 0u);
+    EXPECT_NE(out.str().find("\nframe=3 "), std::string::npos);
+    EXPECT_EQ(out.str().find("frame=4"), std::string::npos);  // nothing runs once the app has ended
+}
+
+TEST(ScriptHelp, ListsEveryCommandAndKey) {
+    const std::string commands = script::commandsHelp();
+    for (const script::CommandInfo& info : script::commandTable())
+        EXPECT_NE(commands.find("  " + script::usage(info)), std::string::npos) << info.name;
+    const std::string keys = script::keysHelp();
+    for (const char* key : {"frame", "top", "fade", "music", "volume", "ended", "saves"})
+        EXPECT_NE(keys.find(std::string("  ") + key + " "), std::string::npos) << key;
+}
+
+}  // namespace
