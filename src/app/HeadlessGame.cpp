@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "app/AssetCatalog.h"
 #include "app/NativeEntry.h"
 #include "app/Placement.h"
 #include "platform/Director.h"
@@ -82,6 +83,8 @@ void HeadlessGame::start() {
     files.setWritablePath(writableDir_);
     srand48(options_.seed);
     platform::Director::getInstance()->setBackend(std::move(backend));
+    // A pack drawn at N pixels per design point says so; its pictures are then N times their points.
+    if (!options_.assetRoot.empty()) AssetCatalog::applyPackScale();
 
     running = this;
     started_ = true;
