@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "app/HeadlessGame.h"
 #include "app/MainScene.h"
 #include "audio/SFX.h"
+#include "menu/GameMenu.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "save/DataArchive.h"
+#include "story/Room.h"
+#include "world/Game.h"
+#include "world/Player.h"
 
 namespace {
 
@@ -66,7 +73,111 @@ std::string readSaves(const HeadlessGame& game) {
     return list;
 }
 
-const std::vector<StateKey> keys = {
+std::string readSlot(const HeadlessGame&) {
+    return number(static_cast<long>(Game::currentSlot));
+}
+
+template <int N>
+std::string readSlotEmpty(const HeadlessGame&) {
+    return number(DataArchive::sharedInstance()->slotEmpty[N] ? 1L : 0L);
+}
+
+template <int N>
+std::string readSlotPourcent(const HeadlessGame&) {
+    return number(static_cast<long>(DataArchive::sharedInstance()->pourcent[N]));
+}
+
+template <int N>
+std::string readArtworkLocked(const HeadlessGame&) {
+    return number(DataArchive::sharedInstance()->artworkLocked[N] ? 1L : 0L);
+}
+
+const GameMenu* currentMenu() {
+    return dynamic_cast<const GameMenu*>(MainScene::currentLayer);
+}
+
+const Room* currentRoom() {
+    return dynamic_cast<const Room*>(MainScene::currentLayer);
+}
+
+std::string readMenuPanel(const HeadlessGame&) {
+    const GameMenu* menu = currentMenu();
+    if (!menu) return "none";
+    if (menu->artworkShown) return "artwork";
+    if (menu->confirmPopupShown) return "confirm";
+    if (menu->erasePopupShown) return "erase";
+    if (menu->galleryOpen) return "gallery";
+    if (menu->loadOpen) return "load";
+    return "none";
+}
+
+std::string readRoomFrame(const HeadlessGame&) {
+    const Room* room = currentRoom();
+    return number(static_cast<long>(room ? room->frameCounter : -1));
+}
+
+std::string readRoomHeroX(const HeadlessGame&) {
+    const Room* room = currentRoom();
+    return number(room && room->hero ? room->hero->position.x : -1.f);
+}
+
+std::string readRoomHeroVisible(const HeadlessGame&) {
+    const Room* room = currentRoom();
+    return number(room && room->hero && room->hero->visible ? 1L : 0L);
+}
+
+std::string readRoomWardrobe(const HeadlessGame&) {
+    const Room* room = currentRoom();
+    return number(static_cast<long>(
+        room && room->wardrobeStarted ? std::min(room->wardrobeIndex, Room::WARDROBE_FRAMES) : -1));
+}
+
+// "PREFIX.N.SUFFIX", kept for the life of the program.
+const char* indexedName(const char* prefix, std::size_t n, const char* suffix) {
+    static std::deque<std::string> names;
+    names.push_back(std::string(prefix) + "." + std::to_string(n) + "." + suffix);
+    return names.back().c_str();
+}
+
+template <std::size_t... N>
+void addSlotKeys(std::vector<StateKey>& rows, std::index_sequence<N...>) {
+    (rows.push_back({indexedName("slot", N, "empty"), true, "1 while save slot N holds no game",
+                     readSlotEmpty<static_cast<int>(N)>}),
+     ...);
+    (rows.push_back({indexedName("slot", N, "pourcent"), true,
+                     "completion points of save slot N as last saved (the menu's gauge row, before clamping)",
+                     readSlotPourcent<static_cast<int>(N)>}),
+     ...);
+}
+
+template <std::size_t... N>
+void addArtworkKeys(std::vector<StateKey>& rows, std::index_sequence<N...>) {
+    (rows.push_back({indexedName("artwork", N, "locked"), true, "1 while gallery artwork N (0..22) is locked",
+                     readArtworkLocked<static_cast<int>(N)>}),
+     ...);
+}
+
+// The title menu's and the intro room's keys, after the others.
+std::vector<StateKey> withMenuKeys(std::vector<StateKey> rows) {
+    rows.push_back({"slot", true, "the save slot in use, 0..2", readSlot});
+    addSlotKeys(rows, std::make_index_sequence<GameMenu::SLOT_COUNT>());
+    addArtworkKeys(rows, std::make_index_sequence<GameMenu::ARTWORK_COUNT>());
+    rows.push_back({"menu.panel", false,
+                    "what the title menu shows over its bar: none, load, gallery, erase, confirm, artwork "
+                    "(none off the menu)",
+                    readMenuPanel});
+    rows.push_back({"room.frame", true, "updates of the intro room so far (-1 off the room)", readRoomFrame});
+    rows.push_back({"room.hero.x", true, "the hero's x in the intro room (-1 off the room)", readRoomHeroX});
+    rows.push_back(
+        {"room.hero.visible", true, "1 while the hero shows in the intro room", readRoomHeroVisible});
+    rows.push_back(
+        {"room.wardrobe", true,
+         "picture 0..46 of the wardrobe animation shown, 47 once it has ended (-1 before it starts)",
+         readRoomWardrobe});
+    return rows;
+}
+
+const std::vector<StateKey> keys = withMenuKeys({
     {"frame", true, "frames run since the start", readFrame},
     {"top", true,
      "the screen machine's active screen: 0 maker splash, 1 partner splash, 2 menu, 3 room, "
@@ -78,7 +189,7 @@ const std::vector<StateKey> keys = {
     {"playing", true, "1 while the music channel plays (not paused, not stopped)", readPlaying},
     {"ended", true, "1 once the app has ended (the back key on a splash or the menu)", readEnded},
     {"saves", false, "the files of the writable directory, sorted, comma-separated", readSaves},
-};
+});
 
 }  // namespace
 
