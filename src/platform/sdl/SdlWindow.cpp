@@ -21,6 +21,15 @@ std::unique_ptr<Window> Window::open(const std::string& title, int wPx, int hPx,
         if (error) *error = SDL_GetError();
         return nullptr;
     }
+    // Without a display SDL falls back to drivers that show nothing; a window there is no window,
+    // unless someone asked for that driver by name.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && driver == asked)) {
+        if (error) *error = "no X11 or Wayland display found";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_Window* raw =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wPx, hPx, 0);
     if (!raw) {

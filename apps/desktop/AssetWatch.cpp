@@ -1,0 +1,39 @@
+#include "AssetWatch.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/AssetCatalog.h"
+
+AssetWatch::AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder)
+    : inner_(std::move(inner)), folder_(std::move(folder)) {}
+
+void AssetWatch::tell(const std::string& why) {
+    if (told_) return;
+    told_ = true;
+    std::fprintf(stderr,
+                 "musicom-desktop: no asset pack in %s (%s); the game runs without the missing pictures and "
+                 "sounds. Make a pack with: musicom-assets generate %s\n",
+                 folder_.c_str(), why.c_str(), folder_.c_str());
+}
+
+void AssetWatch::checkFolder() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder_, ec))
+        tell("no such folder");
+    else if (!std::filesystem::exists(std::filesystem::path(folder_) / AssetCatalog::kPackInfoFile, ec))
+        tell(std::string("no ") + AssetCatalog::kPackInfoFile);
+}
+
+std::optional<platform::ImageSize> AssetWatch::probe(const std::string& path) {
+    auto size = inner_ ? inner_->probe(path) : std::nullopt;
+    // Only a file the pack should hold counts: the game also looks for pictures some screens lack.
+    if (!size && !told_ && packed(path)) tell(path + " is missing or unreadable");
+    return size;
+}
+
+bool AssetWatch::packed(const std::string& path) {
+    if (packPaths_.empty())
+        for (const AssetCatalog::Entry& e : AssetCatalog::entries()) packPaths_.insert(e.path);
+    return packPaths_.count(path) != 0;
+}

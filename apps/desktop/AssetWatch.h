@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "platform/Backend.h"
+
+// Passes picture look-ups through to the backend's image source and says once on stderr when the
+// asset folder has no pack: at start when its info file is missing, else at the first picture that
+// is missing. The game keeps running either way, without the missing pictures.
+class AssetWatch : public platform::ImageSource {
+  public:
+    AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder);
+    // Checks the folder for a pack; says so if it has none.
+    void checkFolder();
+    std::optional<platform::ImageSize> probe(const std::string& path) override;
+
+  private:
+    void tell(const std::string& why);
+    bool packed(const std::string& path);
+
+    std::unique_ptr<platform::ImageSource> inner_;
+    std::string folder_;
+    bool told_ = false;
+    std::unordered_set<std::string> packPaths_;
+};

@@ -1,0 +1,132 @@
+#include "DesktopOptions.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef MUSICOM_DEFAULT_ASSETS
+#define MUSICOM_DEFAULT_ASSETS "assets"
+#endif
+
+namespace {
+
+bool parseLong(const std::string& text, long low, long high, long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || value < low || value > high) return false;
+    out = value;
+    return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    long lw = 0, lh = 0;
+    if (!parseLong(text.substr(0, x), 1, 16384, lw) || !parseLong(text.substr(x + 1), 1, 16384, lh))
+        return false;
+    w = int(lw);
+    h = int(lh);
+    return true;
+}
+
+}  // namespace
+
+std::string defaultSaveDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    // Relative values are to be ignored.
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/musicom";
+    const char* home = std::getenv("HOME");
+    if (!home || !home[0]) {
+        const passwd* pw = getpwuid(getuid());
+        home = pw ? pw->pw_dir : nullptr;
+    }
+    if (!home || !home[0]) return "";
+    return std::string(home) + "/.local/share/musicom";
+}
+
+std::string desktopUsage() {
+    return "Usage: musicom-desktop [options]\n"
+           "\n"
+           "Plays Musicom in a window. The mouse is the finger; Escape or Backspace is the back key;\n"
+           "minimising the window sends the game to the background; F11 toggles full screen; F12 writes\n"
+           "a screenshot into the save directory.\n"
+           "\n"
+           "Options:\n"
+           "  --window WxH            window size in pixels (default 960x720)\n"
+           "  --assets DIR            asset pack folder (default: the pack the build "
+           "made, " MUSICOM_DEFAULT_ASSETS
+           ")\n"
+           "  --save-dir DIR          where the saves go (default: $XDG_DATA_HOME/musicom or\n"
+           "                          ~/.local/share/musicom), created when missing\n"
+           "  --record FILE           write the input as a musicom-run script, to replay the session "
+           "exactly\n"
+           "  --replay FILE           play the input of a musicom-run script, then hand over to the player\n"
+           "                          (print and expect lines are checked by musicom-run only and skipped)\n"
+           "  --warp N                go to play screen N (1..72) when the play screen offers it\n"
+           "  --seed N                seed of the game's random numbers (default 1, as musicom-run)\n"
+           "  --mute                  no sound\n"
+           "  --help                  this text\n"
+           "\n"
+           "Tester's options:\n"
+           "  --screenshot-after N FILE   after frame N, press F12 with FILE as the screenshot's name\n"
+           "  --quit-after N              quit after N frames\n"
+           "\n"
+           "Without a display, run it under a virtual X server:\n"
+           "  xvfb-run -s \"-screen 0 1280x1024x24\" musicom-desktop\n";
+}
+
+bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* error) {
+    o.assetDir = MUSICOM_DEFAULT_ASSETS;
+    auto fail = [&](const std::string& message) {
+        if (error) *error = message;
+        return false;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--mute") {
+            o.mute = true;
+        } else if (arg == "--window") {
+            if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight))
+                return fail("--window needs a size like 960x720");
+        } else if (arg == "--assets") {
+            if (!value(o.assetDir) || o.assetDir.empty()) return fail("--assets needs a folder");
+        } else if (arg == "--save-dir") {
+            if (!value(o.saveDir) || o.saveDir.empty()) return fail("--save-dir needs a folder");
+        } else if (arg == "--record") {
+            if (!value(o.recordFile) || o.recordFile.empty()) return fail("--record needs a file");
+        } else if (arg == "--replay") {
+            if (!value(o.replayFile) || o.replayFile.empty()) return fail("--replay needs a file");
+        } else if (arg == "--warp") {
+            long n = 0;
+            if (!value(v) || !parseLong(v, 1, 72, n))
+                return fail("--warp needs a screen number from 1 to 72");
+            o.warpScreen = int(n);
+        } else if (arg == "--seed") {
+            if (!value(v) || !parseLong(v, 0, 0x7fffffffL, o.seed)) return fail("--seed needs a number");
+        } else if (arg == "--screenshot-after") {
+            if (!value(v) || !parseLong(v, 0, 100000000L, o.screenshotAfter))
+                return fail("--screenshot-after needs a frame number and a file");
+            if (!value(o.screenshotFile) || o.screenshotFile.empty())
+                return fail("--screenshot-after needs a frame number and a file");
+        } else if (arg == "--quit-after") {
+            if (!value(v) || !parseLong(v, 1, 100000000L, o.quitAfter))
+                return fail("--quit-after needs a number of frames");
+        } else {
+            return fail("unknown option " + arg);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// The desktop game's command line.
+struct DesktopOptions {
+    int windowWidth = 960;
+    int windowHeight = 720;
+    std::string assetDir;  // default: the pack the build generates
+    std::string saveDir;   // default: $XDG_DATA_HOME/musicom or ~/.local/share/musicom
+    std::string recordFile;
+    std::string replayFile;
+    int warpScreen = 0;  // 0: none
+    long seed = 1;
+    bool mute = false;
+    // Tester's options.
+    long screenshotAfter = -1;  // frame after which F12 is pressed, -1 for never
+    std::string screenshotFile;
+    long quitAfter = -1;  // frames to run before quitting, -1 for no limit
+    bool help = false;
+};
+
+// Parses argv; on a fault returns false with the message in *error.
+bool parseDesktopOptions(int argc, char** argv, DesktopOptions& options, std::string* error);
+std::string desktopUsage();
+// The XDG data directory of the game: $XDG_DATA_HOME/musicom, else ~/.local/share/musicom; empty
+// when neither can be found.
+std::string defaultSaveDir();

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "sdl/SdlTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kDesktop = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-desktop";
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string quote(const std::string& word) {
+    std::string q = "'";
+    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+int countOf(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+}
+
+// Runs the desktop game, bounded in time, with a prefix such as "env -u DISPLAY" or "xvfb-run ...".
+class DesktopTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = sdltest::makeTempDir();
+        ASSERT_TRUE(fs::exists(kDesktop)) << "build musicom-desktop first: " << kDesktop;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Outcome run(const std::string& prefix, const std::vector<std::string>& args) {
+        std::string command =
+            "cd " + quote(dir_.string()) + " && " + prefix + " timeout 120 " + quote(kDesktop);
+        for (const std::string& a : args) command += " " + quote(a);
+        command += " </dev/null >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        Outcome r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir_ / "out.txt");
+        r.err = slurp(dir_ / "err.txt");
+        return r;
+    }
+    // No X11 or Wayland display, as on a build machine.
+    Outcome runWithoutDisplay(const std::vector<std::string>& args) {
+        return run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", args);
+    }
+    static bool haveXvfb() {
+        return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0;
+    }
+    Outcome runUnderXvfb(const std::vector<std::string>& args) {
+        return run("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24'", args);
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(DesktopTest, WithoutADisplayItSaysSoAndHowToRunUnderXvfb) {
+    const Outcome r = runWithoutDisplay({"--save-dir", (dir_ / "save").string(), "--mute"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("xvfb-run -s \"-screen 0 1280x1024x24\" musicom-desktop"), std::string::npos)
+        << r.err;
+}
+
+TEST_F(DesktopTest, FaultsOfTheCommandLineStopItBeforeAWindowIsOpened) {
+    sdltest::writeBytes(dir_ / "bad.run", "wait 10\n# a comment\ntap 12\n");
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--record", "/no/such/folder/session.run"},
+         1,
+         "cannot write the recording to /no/such/folder/session.run"},
+        {{"--replay", "bad.run"}, 1, "bad.run:3: tap"},
+        {{"--replay", "missing.run"}, 1, "missing.run: cannot be read"},
+        {{"--window", "960"}, 2, "--window needs a size like 960x720"},
+        {{"--warp", "73"}, 2, "--warp needs a screen number from 1 to 72"},
+        {{"--fast"}, 2, "unknown option --fast"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--save-dir", (dir_ / "save").string()});
+        const Outcome r = runWithoutDisplay(args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0];
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("no display"), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(DesktopTest, UnderXvfbItReplaysAScriptRecordsWhatItGaveTheGameAndWritesTheF12Screenshot) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run and Xvfb are not installed";
+    // A tiny pack: the fade's black sheet and a red maker logo, at one pixel a point.
+    const fs::path pack = dir_ / "pack";
+    sdltest::writeBytes(pack / "pack.txt", "scale 1\n");
+    sdltest::writePicture(pack / "Images/blackImage.png", {"..", ".."});
+    sdltest::writePicture(pack / "Images/logoquorrin/logo480.png",
+                          std::vector<std::string>(24, std::string(32, 'R')));
+    // The touches land on the maker's splash; the back key there ends the game.
+    sdltest::writeBytes(
+        dir_ / "session.run",
+        "wait 239\ndown 100 100\nmove 120.5 110.25\nup 120.5 110.25\nwait 1\nback\nwait 5000\n");
+
+    const fs::path save = dir_ / "save" / "musicom";
+    const Outcome r =
+        runUnderXvfb({"--window", "320x240", "--assets", pack.string(), "--save-dir", save.string(), "--mute",
+                      "--replay", "session.run", "--record", "again.run", "--screenshot-after", "240",
+                      "shot.png", "--quit-after", "1000"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_directory(save));
+    EXPECT_NE(r.out.find("screenshot written to shot.png"), std::string::npos) << r.out;
+
+    // The splash has cleared its 240-frame reveal: the red logo fills the window.
+    const auto shot = sdltest::readPicture(dir_ / "shot.png");
+    ASSERT_EQ(shot.size(), 240u);
+    ASSERT_EQ(shot[0].size(), 320u);
+    EXPECT_EQ(shot[120][160], 'R');
+    EXPECT_EQ(shot[5][5], 'R');
+
+    // What the game received, on the frames it received it; the game ended on the back key.
+    std::istringstream recorded(slurp(dir_ / "again.run"));
+    std::string line, lines;
+    while (std::getline(recorded, line))
+        if (!line.empty() && line[0] != '#') lines += line + "\n";
+    EXPECT_EQ(lines, "wait 239\ndown 100 100\nmove 120.5 110.25\nup 120.5 110.25\nwait 1\nback\nwait 1\n");
+}
+
+TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunning) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run and Xvfb are not installed";
+    fs::create_directories(dir_ / "empty");
+    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "empty").string(),
+                                    "--save-dir", (dir_ / "save").string(), "--mute", "--quit-after", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(countOf(r.err, "no asset pack in " + (dir_ / "empty").string()), 1) << r.err;
+}
+
+}  // namespace
