@@ -53,6 +53,7 @@ class AssetCatalog {
         GAUGE,                  // the completion gauge, one row per value
         SLOT,                   // save slot picture `index` (1..3)
         ARTWORK,                // gallery artwork `index` (1..23)
+        ITEM_ICON,              // inventory icon `index` (the icon of item `index` + 1)
         LETTER_SOUND,           // the note of letter `index` (0 'a' .. 26 '{')
         EFFECT_SOUND,           // sound effect `index`
         MUSIC,                  // music track `index`

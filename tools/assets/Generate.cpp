@@ -118,6 +118,9 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
         case Art::ARTWORK:
             paint::artwork(c, e.index);
             break;
+        case Art::ITEM_ICON:
+            paint::itemIcon(c, e.index);
+            break;
         default:
             return std::nullopt;
     }

@@ -805,4 +805,25 @@ void artwork(Canvas& c, int number) {
     label(cr, "Artwork " + numberText(number), w / 2, h / 2, 30, w - 40);
 }
 
+void itemIcon(Canvas& c, int number) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;
+    // A gem of the item's own colour and shape, with the item's number.
+    const int corners = 3 + number % 5;
+    for (int i = 0; i <= corners; ++i) {
+        const double a = -kPi / 2 + 2 * kPi * i / corners;
+        if (i == 0)
+            cairo_move_to(cr, w / 2 + r * std::cos(a), h / 2 + r * std::sin(a));
+        else
+            cairo_line_to(cr, w / 2 + r * std::cos(a), h / 2 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    colour(cr, hsv(number / 21.0, 0.6, 0.95));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.1, 0.05);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    label(cr, numberText(number + 1), w / 2, h / 2, h * 0.45, w - 4);
+}
+
 }  // namespace paint

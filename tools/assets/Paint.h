@@ -58,5 +58,7 @@ void thumbnails(Canvas& c, int columns, int rows, int artworks);
 void gauge(Canvas& c, int rows);
 void slot(Canvas& c, int number);
 void artwork(Canvas& c, int number);
+// Inventory icon `number` (the picture of item number + 1).
+void itemIcon(Canvas& c, int number);
 
 }  // namespace paint
