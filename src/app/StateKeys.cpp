@@ -111,6 +111,11 @@ std::string readMenuPanel(const HeadlessGame&) {
     return "none";
 }
 
+std::string readMenuRise(const HeadlessGame&) {
+    const GameMenu* menu = currentMenu();
+    return number(menu ? menu->introValue : -1.f);
+}
+
 std::string readRoomFrame(const HeadlessGame&) {
     const Room* room = currentRoom();
     return number(static_cast<long>(room ? room->frameCounter : -1));
@@ -166,6 +171,8 @@ std::vector<StateKey> withMenuKeys(std::vector<StateKey> rows) {
                     "what the title menu shows over its bar: none, load, gallery, erase, confirm, artwork "
                     "(none off the menu)",
                     readMenuPanel});
+    rows.push_back(
+        {"menu.rise", true, "how far the menu's landscape has risen, 0..1 (-1 off the menu)", readMenuRise});
     rows.push_back({"room.frame", true, "updates of the intro room so far (-1 off the room)", readRoomFrame});
     rows.push_back({"room.hero.x", true, "the hero's x in the intro room (-1 off the room)", readRoomHeroX});
     rows.push_back(
