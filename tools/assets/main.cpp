@@ -12,6 +12,15 @@
 #include "Generate.h"
 #include "app/AssetCatalog.h"
 
+// Under the leak checker of sanitizer builds: fontconfig keeps its configuration for the life of the
+// process, which is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace {
 
 void usage(FILE* out) {
