@@ -1,5 +1,7 @@
 #include "app/MainScene.h"
 
+#include <algorithm>
+
 #include "app/OrskSplash.h"
 #include "app/Placement.h"
 #include "app/QuorrinSplash.h"
@@ -32,6 +34,7 @@ platform::Layer* MainScene::createScreenLayer(Screen screen) {
         case SCREEN_ROOM:
             return Room::create();
         case SCREEN_GAME:
+            return Game::create();
         case SCREEN_ENDINGS:
             return nullptr;
     }
@@ -145,6 +148,11 @@ void MainScene::update(float) {
             if (screenFrames == TIMED_SCREEN_FRAMES) setScreen(SCREEN_GAME);
             break;
         case SCREEN_GAME:
+            // The bands of the play layer's world, rebuilt every frame (world 4 shares world 3's).
+            if (const auto* game = dynamic_cast<const Game*>(currentLayer)) {
+                const int band = std::clamp(game->world, 1, 3);
+                changeLateralLayer(WORLD_BAND_PICTURES[band - 1]);
+            }
             if (leaveRequested()) setScreen(SCREEN_MENU);
             break;
         case SCREEN_ENDINGS:
@@ -176,6 +184,7 @@ void MainScene::setScreen(Screen screen) {
 }
 
 void MainScene::changeGameScreen() {
+    if (auto* game = dynamic_cast<Game*>(currentLayer); game && activeScreen == SCREEN_GAME) game->releaseDatas();
     if (currentLayer) {
         currentLayer->removeFromParent();
         currentLayer = nullptr;

@@ -1,10 +1,130 @@
 #pragma once
 
-#include "platform/Layer.h"
+#include <string>
 
-// The play screen's layer: owns every actor of the world and runs them each frame.
+#include "app/FadeInOut.h"
+#include "platform/Layer.h"
+#include "platform/Ref.h"
+#include "platform/Sprite.h"
+#include "platform/Touch.h"
+#include "platform/Types.h"
+#include "world/PathsLevels.h"
+#include "world/Player.h"
+
+// The play screen's layer: owns every actor of the world, loads one of the 72 screens at a time,
+// changes screens and worlds behind its own fade, and runs its actors each frame in a fixed order.
 class Game : public platform::Layer {
-public:
+  public:
     // The save slot in use, 0..2, chosen by the title menu.
     static int currentSlot;
+
+    // Pictures of a screen: background "m<world>_<nn>.png", its "_b" overlay and "_c" foreground.
+    static constexpr const char* DECOR_FOLDER = "Images/decors/";
+    static constexpr const char* LOADING_PICTURE = "Images/misc/loading.png";
+    static constexpr const char* DARKNESS_PICTURE = "Images/blackImage.png";
+    static constexpr const char* CAVE_LIGHT_PICTURE = "Images/inventaire/i_12.png";
+    // A background is a full-screen 320 x 240 picture; `suffix` is "", "_b" or "_c".
+    static std::string decorPath(int world, int numberInWorld, const char* suffix);
+    // The same for screen 1..72.
+    static std::string decorPathForScreen(int screen, const char* suffix);
+    // The screens that have a "_b" overlay (behind the hero) and a "_c" foreground (in front of him).
+    static bool hasDecorB(int screen);
+    static bool hasDecorC(int screen);
+
+    static constexpr int SCREEN_FADE_FRAMES = 60;
+    static constexpr int HUD_Z_ORDER = 10;
+    // The screen left last after a change of world.
+    static constexpr int NO_PREVIOUS_SCREEN = 99;
+
+    // Auto-released, or null when initialisation fails.
+    static Game* create();
+    bool init() override;
+
+    // Shows screen `screen`; fromLoad only for the first screen after initialisation.
+    void setScreen(bool fromLoad);
+    // Once per frame: detects an exit and runs the fade-driven changes.
+    void checkChangeScreen();
+    // The hero has just stopped walking.
+    void playerReachPosition();
+    // Tears the layer's content down before the screen machine removes it.
+    void releaseDatas();
+
+    void update(float dt) override;
+    void updateGame();
+    // Acts on a tap at touchStart.
+    void handleTap();
+
+    bool onTouchBegan(platform::Touch* touch) override;
+    void onTouchMoved(platform::Touch* touch) override;
+    void onTouchEnded(platform::Touch* touch) override;
+    void onTouchCancelled(platform::Touch* touch) override;
+
+    void saveGame();
+    void loadGame();
+
+    // Tester's shortcut: goes to screen `target` the way a change of world goes (60-frame fade, the
+    // hero standing at the world's start position, control given on arrival). False when `target`
+    // is no screen or a change is already under way.
+    bool warpTo(int target);
+
+    // Whether the play layer's overlay is fading to black (or holding black) for a change.
+    bool exitFadeRunning() const { return fade && fade->fadingIn; }
+
+    platform::Size layoutSize;
+    int frameCount = 0;
+    platform::Vec2 touchStart;
+    int touchFrames = 0;
+    bool inputEnabled = false;
+    int world = 1;
+    int screen = 1;
+    int nextScreen = 1;
+    int previousScreen = 1;
+    int exitDirection = EXIT_TOP;
+    bool cutsceneTransition = false;
+    bool exitTapped = false;
+    int exitTarget = 0;
+    bool zoomIn = false;
+    float zoomAmount = 0.f;
+    int zoomFrames = 0;
+    platform::Vec2 baseScale;
+    bool introWorld1Pending = true;
+    bool introWorld2Pending = true;
+    bool introWorld3Pending = true;
+    bool introWorld4Pending = true;
+    bool tutoScreen5Done = false;
+    bool tutoScreen16Done = false;
+    bool tutoScreen15Done = false;
+    bool tutoScreen9Done = false;
+    platform::RefPtr<platform::Layer> hudLayer;
+    platform::RefPtr<platform::Layer> hintLayer;
+    platform::RefPtr<platform::Sprite> loadingSprite;
+    platform::RefPtr<platform::Sprite> decor;
+    platform::RefPtr<platform::Sprite> decorB;
+    platform::RefPtr<platform::Sprite> decorC;
+    platform::RefPtr<platform::Sprite> darkness;
+    platform::RefPtr<platform::Sprite> caveLight;
+    bool caveLit = false;
+    platform::RefPtr<Player> player;
+    platform::RefPtr<FadeInOut> fade;
+    bool replayAfterEnding = false;
+    bool gameCompleted = false;
+
+  protected:
+    Game() = default;
+
+  private:
+    // Loads a picture made for this screen: the sprite keeps its texture, the cache forgets it.
+    platform::Sprite* screenSprite(const std::string& path, int zOrder);
+    void walkHero(const HeroWalk& walk);
+    // The exit whose tap zone holds p, or -1 (world links cannot be tapped).
+    int tappedExit(platform::Vec2 p) const;
+    void walkOut(int direction);
+    // The steps of a change of world, arriving on `target` (the first screen of the next world).
+    void changeWorld(int target);
+    // After a fatal failure: the hero back where his walk began, the screen revealed again.
+    void resetAfterFatalFailure();
+    void playScreenMusic();
+
+    // The screen a warp is heading for, 0 when none.
+    int warpTarget_ = 0;
 };

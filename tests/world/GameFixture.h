@@ -1,0 +1,102 @@
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/MainScene.h"
+#include "audio/SFX.h"
+#include "platform/Scene.h"
+#include "save/DataArchive.h"
+#include "save/GameArchive.h"
+#include "save/SaveData.h"
+#include "support/EngineFixture.h"
+#include "world/Game.h"
+
+// A play layer in a running root scene on the null backend (320 x 240 pixels: one pixel a point),
+// with a fresh save directory and fresh records. Frames run the director's loop; the music fade is
+// stepped as the screen machine does.
+class GameTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // Saves are synced to disk: a memory file system keeps the many arrival saves quick.
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        saveDir = base / ("world-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::remove_all(saveDir);
+        std::filesystem::create_directories(saveDir);
+        platform::FileUtils::getInstance().setWritablePath(saveDir.string() + "/");
+        resetRecords();
+        SFX::resetState();
+        MainScene::resetState();
+        Game::currentSlot = 0;
+        scene = platform::Scene::create();
+        MainScene::currentScene = scene;
+        director()->runWithScene(scene);
+    }
+    void TearDown() override {
+        endGame();
+        MainScene::resetState();
+        scene.reset();
+        SFX::resetState();
+        EngineTest::TearDown();
+        resetRecords();
+        std::filesystem::remove_all(saveDir);
+    }
+    static void resetRecords() {
+        SaveData::deleteShareData();
+        DataArchive::deleteInstance();
+        GameArchive::releaseInstance();
+    }
+
+    Game* startGame() {
+        game = Game::create();
+        if (game) scene->addChild(game, 0);
+        return game;
+    }
+    void endGame() {
+        if (!game) return;
+        game->releaseDatas();
+        game->removeFromParent();
+        game = nullptr;
+        platform::AutoreleasePool::drain();
+    }
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            director()->mainLoop();
+            SFX::updateVolume();
+        }
+    }
+    // Design points of the 320 x 240 window are its pixels.
+    void touch(float x0, float y0, float x1, float y1) {
+        director()->handleTouchBegan(0, x0, y0);
+        step();
+        if (x1 != x0 || y1 != y0) director()->handleTouchMoved(0, x1, y1);
+        director()->handleTouchEnded(0, x1, y1);
+    }
+    void tap(float x, float y) { touch(x, y, x, y); }
+    // Warps to `screen` and runs until the reveal is over.
+    void warp(int target) {
+        ASSERT_TRUE(game->warpTo(target));
+        step(Game::SCREEN_FADE_FRAMES * 2 + 1);
+        ASSERT_EQ(game->screen, target);
+    }
+    // Runs frames until the play layer shows another screen (at most `limit`); the frames run.
+    int runUntilScreenChanges(int limit = 2000) {
+        const int from = game->screen;
+        int n = 0;
+        while (game->screen == from && n < limit) {
+            step();
+            ++n;
+        }
+        return n;
+    }
+    bool saved(const std::string& name) const { return std::filesystem::exists(saveDir / name); }
+
+    static inline int counter = 0;
+    std::filesystem::path saveDir;
+    platform::RefPtr<platform::Scene> scene;
+    Game* game = nullptr;
+};
