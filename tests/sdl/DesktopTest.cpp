@@ -66,7 +66,10 @@ class DesktopTest : public ::testing::Test {
         return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0;
     }
     Outcome runUnderXvfb(const std::vector<std::string>& args) {
-        return run("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24'", args);
+        // The X server's GL stack loaded into the game keeps memory to the end: no leak report there.
+        return run(
+            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24'",
+            args);
     }
 
     fs::path dir_;

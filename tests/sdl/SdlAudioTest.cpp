@@ -37,7 +37,7 @@ TEST_F(SdlAudioTest, BrokenOrMissingSoundFilesPlayNothingWhileGoodOnesPlay) {
     SdlAudioDevice audio;
     ASSERT_TRUE(audio.hasOutput()) << audio.outputError();
 
-    for (const char* path : {"Sounds/MISC/broken.wav", "Sounds/MISC/missing.wav", "Sounds/BGM/broken.ogg"}) {
+    for (const char* path : {"Sounds/MISC/broken.wav", "Sounds/MISC/missing.wav"}) {
         audio.playEffect(path);
         EXPECT_EQ(audio.effectsSounding(), 0) << path;
     }

@@ -192,16 +192,22 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     if (upright) {
         const SDL_Rect from{int(std::lround(src.origin.x)), int(std::lround(src.origin.y)),
                             int(std::lround(src.size.width)), int(std::lround(src.size.height))};
-        const SDL_FRect to{std::min(px[0].x, px[1].x), std::min(px[0].y, px[3].y),
-                           std::fabs(px[1].x - px[0].x), std::fabs(px[3].y - px[0].y)};
+        // Edges snapped to whole pixels, as a GPU's pixel-centre rule would place them: a float rectangle
+        // would be truncated by the software renderer, so an edge a hair above 0 would start at -1.
+        const int left = int(std::lround(std::min(px[0].x, px[1].x)));
+        const int right = int(std::lround(std::max(px[0].x, px[1].x)));
+        const int top = int(std::lround(std::min(px[0].y, px[3].y)));
+        const int bottom = int(std::lround(std::max(px[0].y, px[3].y)));
+        if (right <= left || bottom <= top) return;
+        const SDL_Rect to{left, top, right - left, bottom - top};
         const int flip =
             (px[1].x < px[0].x ? SDL_FLIP_HORIZONTAL : 0) | (px[3].y > px[0].y ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureAlphaMod(handle->texture, quad.opacity);
         if (flip)
-            SDL_RenderCopyExF(core_->renderer, handle->texture, &from, &to, 0.0, nullptr,
-                              SDL_RendererFlip(flip));
+            SDL_RenderCopyEx(core_->renderer, handle->texture, &from, &to, 0.0, nullptr,
+                             SDL_RendererFlip(flip));
         else
-            SDL_RenderCopyF(core_->renderer, handle->texture, &from, &to);
+            SDL_RenderCopy(core_->renderer, handle->texture, &from, &to);
         return;
     }
 
