@@ -19,6 +19,8 @@
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "story/Room.h"
+#include "world/Game.h"
+#include "world/PathsLevels.h"
 #include "world/Player.h"
 
 namespace {
@@ -39,6 +41,14 @@ Kind kindOf(const std::string& path) {
     if (endsWith(path, ".wav")) return Kind::WAV;
     if (endsWith(path, ".ogg")) return Kind::OGG;
     return Kind::PNG;
+}
+
+// The number a picture's name ends with ("Images/inventaire/i_12.png" is icon 12); 0 without one.
+int numberInName(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    std::size_t start = dot;
+    while (start > 0 && std::isdigit(static_cast<unsigned char>(path[start - 1]))) --start;
+    return start < dot ? std::stoi(path.substr(start, dot - start)) : 0;
 }
 
 // Collects entries in order, each path once: a file shared by several users (the black sheet, the
@@ -219,6 +229,31 @@ void addRoom(Builder& b) {
     }
 }
 
+// The play screen's own pictures: the background of every screen with its "_b" overlay and "_c"
+// foreground where the screen has them (full-screen frames placed at the origin), the loading sign,
+// the darkness of the cave and its light.
+void addPlayScreen(Builder& b) {
+    for (int screen = 1; screen <= PathsLevels::kScreenCount; ++screen) {
+        struct Layer {
+            const char* suffix;
+            Art art;
+            bool present;
+        };
+        const Layer layers[] = {{"", Art::BACKGROUND, true},
+                                {"_b", Art::BACKGROUND_OVERLAY, Game::hasDecorB(screen)},
+                                {"_c", Art::BACKGROUND_FOREGROUND, Game::hasDecorC(screen)}};
+        for (const Layer& l : layers) {
+            if (!l.present) continue;
+            Entry& e = b.add(Game::decorPathForScreen(screen, l.suffix), l.art);
+            e.layout = Layout::FULL_SCREEN;
+            e.index = screen;
+        }
+    }
+    b.add(Game::LOADING_PICTURE, Art::LOADING, 48, 14);
+    b.add(Game::DARKNESS_PICTURE, Art::BLACK, 16, 16);
+    b.add(Game::CAVE_LIGHT_PICTURE, Art::ITEM_ICON, 24, 24).index = numberInName(Game::CAVE_LIGHT_PICTURE);
+}
+
 // The hero's sheets: one row of equal frames each. A sheet of several frames must be wider than
 // high, since the hero takes a narrower sheet as a single frame.
 void addHero(Builder& b) {
@@ -241,6 +276,7 @@ std::vector<Entry> build() {
     addSounds(b);
     addMenu(b);
     addRoom(b);
+    addPlayScreen(b);
     addHero(b);
     addObjects(b);
     addCutscenes(b);

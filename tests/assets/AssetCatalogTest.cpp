@@ -42,6 +42,25 @@ TEST(AssetCatalogTest, KnowsTheLayoutsTheGameReliesOn) {
         {"Images/bande_m2.png", Kind::PNG, Layout::FULL_HEIGHT, 1, 1, 0},
         {"Images/zologovantil/vantil960.jpg", Kind::JPEG, Layout::PIXEL_WIDTH, 1, 1, 960},
         {"Images/logo zo/zo2048.png", Kind::PNG, Layout::PIXEL_WIDTH, 1, 1, 2048},
+        {"Images/decors/m1_13.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/decors/m1_13_b.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/decors/m1_06_c.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/decors/m2_01.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/decors/m4_02.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/intro/IntroBG2.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/heros/h_marche2.png", Kind::PNG, Layout::STRIP, 7, 1, 0},
+        {"Images/heros/h_tombe.png", Kind::PNG, Layout::STRIP, 1, 1, 0},
+        {"Images/ecrantitre/pics.png", Kind::PNG, Layout::GRID, 6, 4, 0},
+        {"Images/ecrantitre/pourcentage.png", Kind::PNG, Layout::GRID, 1, 12, 0},
+        {"Images/animations/FruitGet/GoldenAppleShadow.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/animations/FruitGet/FruitGet29.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/animations/BlobSuccess/BlobIdle20.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/animations/StickSaw/Stick.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/animations/WaspSuccess/WaspIdle2.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/animations/salle_porteferme/m3_29close12.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/intro/cutscenes/IntroWardrobe47.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/ecrantitre/save3.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/artworks/artwork23.jpg", Kind::JPEG, Layout::ANY, 1, 1, 0},
         {"Sounds/BGM/07city.ogg", Kind::OGG, Layout::ANY, 1, 1, 0},
         {"Sounds/MISC/indice.wav", Kind::WAV, Layout::ANY, 1, 1, 0},
         {"Sounds/MISC/lettres/{.wav", Kind::WAV, Layout::ANY, 1, 1, 0},
@@ -56,6 +75,16 @@ TEST(AssetCatalogTest, KnowsTheLayoutsTheGameReliesOn) {
         EXPECT_EQ(e->rows, c.rows);
         EXPECT_EQ(e->pixelWidth, c.pixelWidth);
     }
+}
+
+TEST(AssetCatalogTest, NumbersPicturesAsTheLoadersDo) {
+    // One picture past each animation, numbered stills, overlays of screens that have none.
+    for (const char* path :
+         {"Images/animations/FruitGet/FruitGet30.png", "Images/animations/FruitGet/FruitGet0.png",
+          "Images/animations/StickSaw/Stick1.png", "Images/animations/BlobSuccess/BlobIdle21.png",
+          "Images/intro/cutscenes/IntroTeddy120.png", "Images/decors/m1_12_b.png", "Images/decors/m1_6.png",
+          "Images/artworks/artwork0.jpg", "Images/ecrantitre/save0.png", "Sounds/MISC/lettres/|.wav"})
+        EXPECT_EQ(find(path), nullptr) << path;
 }
 
 TEST(AssetCatalogTest, ParsesThePackScale) {
