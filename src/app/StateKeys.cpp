@@ -111,6 +111,11 @@ std::string readMenuPanel(const HeadlessGame&) {
     return "none";
 }
 
+std::string readMenuSelected(const HeadlessGame&) {
+    const GameMenu* menu = currentMenu();
+    return number(static_cast<long>(menu ? menu->selectedSlot : -1));
+}
+
 std::string readMenuRise(const HeadlessGame&) {
     const GameMenu* menu = currentMenu();
     return number(menu ? menu->introValue : -1.f);
@@ -171,6 +176,9 @@ std::vector<StateKey> withMenuKeys(std::vector<StateKey> rows) {
                     "what the title menu shows over its bar: none, load, gallery, erase, confirm, artwork "
                     "(none off the menu)",
                     readMenuPanel});
+    rows.push_back({"menu.selected", true,
+                    "the slot picked in the menu's erase strip or load panel, 0..2 (-1 off the menu)",
+                    readMenuSelected});
     rows.push_back(
         {"menu.rise", true, "how far the menu's landscape has risen, 0..1 (-1 off the menu)", readMenuRise});
     rows.push_back({"room.frame", true, "updates of the intro room so far (-1 off the room)", readRoomFrame});
