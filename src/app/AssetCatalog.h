@@ -54,6 +54,9 @@ class AssetCatalog {
         SLOT,                   // save slot picture `index` (1..3)
         ARTWORK,                // gallery artwork `index` (1..23)
         ITEM_ICON,              // inventory icon `index` (the icon of item `index` + 1)
+        SPRITE,                 // a labelled shape (`label`), picture `frame` of `frameCount` when numbered
+        SHEET,                  // a strip or grid of numbered cells showing `label`
+        LETTER,                 // the glyph of letter `index` (0 'a' .. 26 '{')
         LETTER_SOUND,           // the note of letter `index` (0 'a' .. 26 '{')
         EFFECT_SOUND,           // sound effect `index`
         MUSIC,                  // music track `index`

@@ -121,6 +121,15 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
         case Art::ITEM_ICON:
             paint::itemIcon(c, e.index);
             break;
+        case Art::SPRITE:
+            paint::sprite(c, e.label, e.index, e.frame, e.frameCount);
+            break;
+        case Art::SHEET:
+            paint::sheet(c, e.label, e.columns, e.rows);
+            break;
+        case Art::LETTER:
+            paint::letter(c, char('a' + e.index));
+            break;
         default:
             return std::nullopt;
     }

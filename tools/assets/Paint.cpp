@@ -805,6 +805,63 @@ void artwork(Canvas& c, int number) {
     label(cr, "Artwork " + numberText(number), w / 2, h / 2, 30, w - 40);
 }
 
+void sprite(Canvas& c, const std::string& name, int hue, int frame, int frames) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
+    const Rgb base = hsv(0.17 * hue, 0.6, 0.85);
+    roundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.25);
+    colour(cr, base, 0.45);
+    cairo_fill_preserve(cr);
+    colour(cr, base);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // A dot that travels along the bottom over the animation.
+    cairo_arc(cr, 4 + (w - 8) * t, h - 4, 2, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    const double text = std::clamp(std::min(w, h) / 4, 4.0, 10.0);
+    label(cr, fittingName(cr, name, hue, text, w - 4), w / 2, frames > 1 ? h / 2 - text * 0.6 : h / 2, text,
+          w - 4);
+    if (frames > 1)
+        label(cr, numberText(frame) + "/" + numberText(frames), w / 2, h / 2 + text * 0.7, text, w - 4);
+}
+
+void sheet(Canvas& c, const std::string& name, int columns, int rows) {
+    cairo_t* cr = c.cr();
+    const double cw = c.width() / columns, ch = c.height() / rows;
+    for (int i = 0; i < columns * rows; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, (i % columns) * cw, (i / columns) * ch);
+        cairo_rectangle(cr, 0, 0, cw, ch);
+        cairo_clip(cr);
+        roundedRect(cr, 0.5, 0.5, cw - 1, ch - 1, std::min(cw, ch) * 0.2);
+        colour(cr, hsv(double(i) / (columns * rows), 0.55, 0.85), 0.8);
+        cairo_fill(cr);
+        const double text = std::clamp(std::min(cw, ch) / 3, 3.0, 10.0);
+        if (name.size() == std::size_t(columns * rows)) {
+            // One glyph per cell, as in a font strip.
+            label(cr, name.substr(std::size_t(i), 1), cw / 2, ch / 2, std::min(cw, ch) * 0.8, cw - 1);
+        } else {
+            label(cr, numberText(i), cw / 2, ch / 2 + text * 0.4, text, cw - 2);
+            label(cr, name, cw / 2, text * 0.6, text * 0.6, cw - 2, {1, 1, 0.8});
+        }
+        cairo_restore(cr);
+    }
+}
+
+void letter(Canvas& c, char glyph) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 0.5;
+    cairo_arc(cr, w / 2, h / 2, r, 0, 2 * kPi);
+    colour(cr, hsv((glyph - 'a') / 27.0, 0.5, 0.95));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.15, 0.1, 0.3);
+    cairo_set_line_width(cr, std::max(0.5, r / 10));
+    cairo_stroke(cr);
+    label(cr, std::string(1, glyph), w / 2, h / 2, r * 1.3, r * 1.6);
+}
+
 void itemIcon(Canvas& c, int number) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;

@@ -58,6 +58,13 @@ void thumbnails(Canvas& c, int columns, int rows, int artworks);
 void gauge(Canvas& c, int rows);
 void slot(Canvas& c, int number);
 void artwork(Canvas& c, int number);
+// A labelled shape of its own colour; "n/N" when it is picture n of an animation of N (N > 1).
+void sprite(Canvas& c, const std::string& name, int hue, int frame, int frames);
+// Cells of a strip or grid, each different: the name's characters one per cell when it has one for
+// every cell (a font strip), else numbered cells that all show the name.
+void sheet(Canvas& c, const std::string& name, int columns, int rows);
+// A letter's glyph in a bubble.
+void letter(Canvas& c, char glyph);
 // Inventory icon `number` (the picture of item number + 1).
 void itemIcon(Canvas& c, int number);
 
