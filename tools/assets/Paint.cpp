@@ -345,9 +345,13 @@ void background(Canvas& c, const ScreenInfo& s) {
     // The walkable paths: a band where the hero's feet go, from each exit to the waypoint.
     auto feet = [&](Point p) { return Point{p.x + s.heroSize.x / 2, p.y + s.heroSize.y}; };
     const Point hub = feet(s.waypoint);
+    // A side point without an exit still ends the ground the hero walks on (the last screen's).
+    auto walked = [&](int d) {
+        return s.exitScreens[d] != 0 || ((d == 1 || d == 3) && (s.exits[d].x != 0 || s.exits[d].y != 0));
+    };
     for (int pass = 0; pass < 2; ++pass) {
         for (int d = 0; d < 4; ++d) {
-            if (s.exitScreens[d] == 0) continue;
+            if (!walked(d)) continue;
             Point end = feet(s.exits[d]);
             // Run the band on to the edge the exit leaves by (a top exit goes into the picture).
             if (d == 1) end.x = std::max(end.x, 330.0);
@@ -384,7 +388,8 @@ void background(Canvas& c, const ScreenInfo& s) {
     colour(cr, {look.path.r * 0.6, look.path.g * 0.6, look.path.b * 0.6});
     cairo_fill(cr);
 
-    // The objects of the screen: dashed tap areas with their ids.
+    // The objects of the screen: dashed tap areas with their ids, labels of shared areas stacked.
+    std::vector<Point> labelled;
     for (const ScreenInfo::Object& o : s.objects) {
         if (o.hitArea.w <= 0 || o.hitArea.h <= 0) continue;
         const double dash[] = {3, 2};
@@ -394,7 +399,11 @@ void background(Canvas& c, const ScreenInfo& s) {
         colour(cr, {1, 1, 0.6}, 0.8);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-        label(cr, "#" + numberText(o.id) + " " + o.name, o.hitArea.x + o.hitArea.w / 2, o.hitArea.y + 6, 6,
+        double y = o.hitArea.y + 6;
+        for (const Point& p : labelled)
+            if (std::fabs(p.x - o.hitArea.x) < 1 && std::fabs(p.y - y) < 1) y += 8;
+        labelled.push_back({o.hitArea.x, y});
+        label(cr, "#" + numberText(o.id) + " " + o.name, o.hitArea.x + o.hitArea.w / 2, y, 6,
               std::max(20.0, o.hitArea.w - 2), {1, 1, 0.7});
     }
 
