@@ -6,11 +6,13 @@
 #include <system_error>
 
 #include "app/AssetCatalog.h"
+#include "app/MainScene.h"
 #include "app/NativeEntry.h"
 #include "app/Placement.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/null/NullBackend.h"
+#include "world/Game.h"
 
 namespace {
 HeadlessGame::RenderingBackendFactory& renderingFactory() {
@@ -171,4 +173,41 @@ bool HeadlessGame::hasEnded() const {
 unsigned long HeadlessGame::frame() const {
     if (!started_) return 0;
     return platform::Director::getInstance()->frameCount();
+}
+
+namespace {
+// Frames a shortcut may take at most: a screen-machine fade is 180 frames, a play-layer one 60.
+constexpr int kShortcutFrameLimit = 1000;
+
+Game* playLayer() {
+    const MainScene* machine = MainScene::mainScene;
+    if (!machine || machine->activeScreen != SCREEN_GAME || machine->changingScreen) return nullptr;
+    return dynamic_cast<Game*>(MainScene::currentLayer);
+}
+}  // namespace
+
+bool HeadlessGame::play(int slot) {
+    if (!started_ || hasEnded() || !MainScene::mainScene || slot < 0 || slot > 2) return false;
+    Game::currentSlot = slot;
+    MainScene::mainScene->setScreen(SCREEN_GAME);
+    for (int i = 0; i < kShortcutFrameLimit && !playLayer(); ++i) {
+        step();
+        MainScene* machine = MainScene::mainScene;
+        if (!machine || hasEnded()) return false;
+        // A splash or the title may time out during the fade and ask for its own successor: ask again.
+        const bool elsewhere = machine->changingScreen ? machine->requestedScreen != SCREEN_GAME
+                                                       : machine->activeScreen != SCREEN_GAME;
+        if (elsewhere) machine->setScreen(SCREEN_GAME);
+    }
+    return playLayer() != nullptr;
+}
+
+bool HeadlessGame::warp(int screen) {
+    Game* game = playLayer();
+    if (!game || !game->warpTo(screen)) return false;
+    for (int i = 0; i < kShortcutFrameLimit && game->exitFadeRunning(); ++i) {
+        step();
+        if (playLayer() != game) return false;
+    }
+    return game->screen == screen;
 }

@@ -60,6 +60,13 @@ class HeadlessGame {
     void loseGraphicsContext();
     // Writes what the window shows now as PNG; false without a drawing backend.
     bool screenshot(const std::string& file);
+    // Tester's shortcuts of the play screen. play: uses save slot `slot` (0..2) and installs the play
+    // screen through the screen machine's fade, as the menu does, running the frames until it is
+    // installed; false for another slot. warp: in play, goes to screen 1..72 the way a change of world
+    // goes, running the frames until the screen is shown; false when not in play, for another screen
+    // or while a change is under way.
+    bool play(int slot);
+    bool warp(int screen);
 
     bool started() const { return started_; }
     // The app asked to quit (the back key on a splash or the menu).

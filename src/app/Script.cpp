@@ -45,6 +45,16 @@ const std::vector<CommandInfo> commands = {
      {{ArgumentKind::Key, "KEY"}, {ArgumentKind::Operator, "OP"}, {ArgumentKind::Value, "VALUE"}},
      "check a state key; OP is one of == != < <= > >=; a failed check prints the line and the state "
      "and ends the run with exit code 1"},
+    {CommandKind::Play,
+     "play",
+     {{ArgumentKind::Count, "SLOT"}},
+     "tester's shortcut: use save slot SLOT (0..2) and install the play screen through the screen "
+     "machine's fade, as from the menu; runs the frames until the play screen is installed"},
+    {CommandKind::Warp,
+     "warp",
+     {{ArgumentKind::Count, "N"}},
+     "in play: go to screen N (1..72) the way a change of world goes (60-frame fade, the hero "
+     "standing at the world's start position, control on arrival); runs the frames of the fade"},
 };
 
 struct Operator {

@@ -23,6 +23,8 @@ enum class CommandKind {
     Shot,
     Print,
     Expect,
+    Play,
+    Warp,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };

@@ -73,6 +73,21 @@ int run(HeadlessGame& game, const std::vector<Command>& commands, const RunSetti
                     return EXIT_SCRIPT_ERROR;
                 }
                 break;
+            case CommandKind::Play:
+                if (!game.play(static_cast<int>(command.numbers.at(0)))) {
+                    err << settings.name << ':' << command.line << ": cannot play slot "
+                        << command.numbers.at(0) << " (slots are 0..2)\n";
+                    return EXIT_SCRIPT_ERROR;
+                }
+                break;
+            case CommandKind::Warp:
+                if (!game.warp(static_cast<int>(command.numbers.at(0)))) {
+                    err << settings.name << ':' << command.line << ": cannot warp to screen "
+                        << command.numbers.at(0)
+                        << " (screens are 1..72, in play, with no change under way)\n";
+                    return EXIT_SCRIPT_ERROR;
+                }
+                break;
             case CommandKind::Print:
                 out << stateLine(game) << '\n';
                 break;

@@ -192,7 +192,63 @@ std::vector<StateKey> withMenuKeys(std::vector<StateKey> rows) {
     return rows;
 }
 
-const std::vector<StateKey> keys = withMenuKeys({
+// The play layer while the play screen is installed.
+const Game* playLayer() {
+    const MainScene* machine = MainScene::mainScene;
+    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
+    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
+    return game && game->player ? game : nullptr;
+}
+
+// A number of the play layer, or -1 out of play.
+template <class F>
+std::string fromPlay(F read) {
+    const Game* game = playLayer();
+    return game ? number(read(*game)) : number(-1L);
+}
+
+std::string readWorld(const HeadlessGame&) {
+    return fromPlay([](const Game& g) { return static_cast<long>(g.world); });
+}
+std::string readScreen(const HeadlessGame&) {
+    return fromPlay([](const Game& g) { return static_cast<long>(g.screen); });
+}
+std::string readPrevious(const HeadlessGame&) {
+    return fromPlay([](const Game& g) { return static_cast<long>(g.previousScreen); });
+}
+std::string readHeroX(const HeadlessGame&) {
+    return fromPlay([](const Game& g) { return g.player->position.x; });
+}
+std::string readHeroY(const HeadlessGame&) {
+    return fromPlay([](const Game& g) { return g.player->position.y; });
+}
+std::string readHeroState(const HeadlessGame&) {
+    return fromPlay([](const Game& g) { return static_cast<long>(g.player->state); });
+}
+std::string readMoving(const HeadlessGame&) {
+    return fromPlay([](const Game& g) { return g.player->moving ? 1L : 0L; });
+}
+std::string readInput(const HeadlessGame&) {
+    return fromPlay([](const Game& g) { return g.inputEnabled ? 1L : 0L; });
+}
+
+// The play screen's keys.
+std::vector<StateKey> withPlayKeys(std::vector<StateKey> rows) {
+    rows.push_back({"world", true, "in play: the world 1..4 (-1 out of play)", readWorld});
+    rows.push_back({"screen", true, "in play: the screen 1..72 (-1 out of play)", readScreen});
+    rows.push_back({"previous", true,
+                    "in play: the screen left last, 99 after a change of world (-1 out of play)",
+                    readPrevious});
+    rows.push_back({"hero.x", true, "in play: the hero's x in design points (-1 out of play)", readHeroX});
+    rows.push_back({"hero.y", true, "in play: the hero's y in design points (-1 out of play)", readHeroY});
+    rows.push_back({"hero.state", true, "in play: the hero's state, 0 stand, 1 walk, 2 run, 3 fall, 4 get up",
+                    readHeroState});
+    rows.push_back({"moving", true, "in play: 1 while the hero walks", readMoving});
+    rows.push_back({"input", true, "in play: 1 while the player has control", readInput});
+    return rows;
+}
+
+const std::vector<StateKey> keys = withPlayKeys(withMenuKeys({
     {"frame", true, "frames run since the start", readFrame},
     {"top", true,
      "the screen machine's active screen: 0 maker splash, 1 partner splash, 2 menu, 3 room, "
@@ -204,7 +260,7 @@ const std::vector<StateKey> keys = withMenuKeys({
     {"playing", true, "1 while the music channel plays (not paused, not stopped)", readPlaying},
     {"ended", true, "1 once the app has ended (the back key on a splash or the menu)", readEnded},
     {"saves", false, "the files of the writable directory, sorted, comma-separated", readSaves},
-});
+}));
 
 }  // namespace
 
