@@ -8,27 +8,28 @@
 AssetWatch::AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder)
     : inner_(std::move(inner)), folder_(std::move(folder)) {}
 
-void AssetWatch::tell(const std::string& why) {
+void AssetWatch::tell(const std::string& what) {
     if (told_) return;
     told_ = true;
     std::fprintf(stderr,
-                 "musicom-desktop: no asset pack in %s (%s); the game runs without the missing pictures and "
-                 "sounds. Make a pack with: musicom-assets generate %s\n",
-                 folder_.c_str(), why.c_str(), folder_.c_str());
+                 "musicom-desktop: %s; the game runs without the missing pictures and sounds. Make a pack "
+                 "with: musicom-assets generate %s\n",
+                 what.c_str(), folder_.c_str());
 }
 
 void AssetWatch::checkFolder() {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder_, ec))
-        tell("no such folder");
+        tell("no asset pack in " + folder_ + " (no such folder)");
     else if (!std::filesystem::exists(std::filesystem::path(folder_) / AssetCatalog::kPackInfoFile, ec))
-        tell(std::string("no ") + AssetCatalog::kPackInfoFile);
+        tell("no asset pack in " + folder_ + " (no " + AssetCatalog::kPackInfoFile + ")");
 }
 
 std::optional<platform::ImageSize> AssetWatch::probe(const std::string& path) {
     auto size = inner_ ? inner_->probe(path) : std::nullopt;
     // Only a file the pack should hold counts: the game also looks for pictures some screens lack.
-    if (!size && !told_ && packed(path)) tell(path + " is missing or unreadable");
+    if (!size && !told_ && packed(path))
+        tell("the asset pack in " + folder_ + " is incomplete (" + path + " is missing or unreadable)");
     return size;
 }
 

@@ -7,8 +7,8 @@
 #include "platform/Backend.h"
 
 // Passes picture look-ups through to the backend's image source and says once on stderr when the
-// asset folder has no pack: at start when its info file is missing, else at the first picture that
-// is missing. The game keeps running either way, without the missing pictures.
+// asset folder has no pack, or only part of one: at start when its info file is missing, else at
+// the first picture of the pack that is missing. The game keeps running either way.
 class AssetWatch : public platform::ImageSource {
   public:
     AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder);
@@ -17,7 +17,7 @@ class AssetWatch : public platform::ImageSource {
     std::optional<platform::ImageSize> probe(const std::string& path) override;
 
   private:
-    void tell(const std::string& why);
+    void tell(const std::string& what);
     bool packed(const std::string& path);
 
     std::unique_ptr<platform::ImageSource> inner_;

@@ -107,7 +107,11 @@ void GameInput::contextLost() {
     record(script::CommandKind::ContextLost);
 }
 
-void GameInput::frame() {
+void GameInput::frame(bool counted) {
     native::renderFrame();
-    if (recorder_) recorder_->frame();
+    if (recorder_ && counted) recorder_->frame();
+}
+
+void GameInput::note(const script::Command& command) {
+    if (recorder_) recorder_->record(command);
 }

@@ -22,8 +22,10 @@ class GameInput {
     void pause();
     void resume();
     void contextLost();
-    // One frame of the frame clock.
-    void frame();
+    // One frame of the frame clock; a frame that belongs to a shortcut is not counted in the recording.
+    void frame(bool counted = true);
+    // Records a command that reaches the game another way (the shortcuts).
+    void note(const script::Command& command);
 
     // Frame pixels of a design point, as the headless runner maps them, and back.
     platform::Vec2 designToPixels(double x, double y) const;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "GameInput.h"
+#include "PlayShortcuts.h"
 
 bool ReplayPlayer::load(const std::string& file, std::string* error) {
     std::ifstream in(file, std::ios::binary);
@@ -27,14 +28,14 @@ bool ReplayPlayer::load(const std::string& file, std::string* error) {
     return true;
 }
 
-void ReplayPlayer::beforeFrame(GameInput& input, const Screenshot& screenshot) {
+void ReplayPlayer::beforeFrame(GameInput& input, PlayShortcuts& shortcuts, const Screenshot& screenshot) {
     using K = script::CommandKind;
-    if (framesLeft_ > 0) return;
+    if (framesLeft_ > 0 || shortcuts.busy()) return;
     if (pendingUp_) {
         pendingUp_ = false;
         input.touch(K::Up, upX_, upY_);
     }
-    while (framesLeft_ == 0 && next_ < commands_.size()) {
+    while (framesLeft_ == 0 && !shortcuts.busy() && next_ < commands_.size()) {
         const script::Command& c = commands_[next_++];
         switch (c.kind) {
             case K::Wait:
@@ -70,6 +71,17 @@ void ReplayPlayer::beforeFrame(GameInput& input, const Screenshot& screenshot) {
             case K::Shot:
                 if (screenshot) screenshot(c.text);
                 break;
+            case K::Play:
+            case K::Warp: {
+                const int n = int(c.numbers.at(0));
+                const bool started = c.kind == K::Play ? shortcuts.startPlay(n) : shortcuts.startWarp(n);
+                if (started)
+                    input.note(c);
+                else
+                    std::fprintf(stderr, "musicom-desktop: %s:%d: cannot %s %d now; skipped\n", file_.c_str(),
+                                 c.line, c.kind == K::Play ? "play slot" : "warp to screen", n);
+                break;
+            }
             case K::Print:
             case K::Expect:
                 std::fprintf(stderr, "musicom-desktop: %s:%d: '%s' is checked by musicom-run only; skipped\n",

@@ -11,6 +11,7 @@
 #include "DesktopOptions.h"
 #include "GameInput.h"
 #include "InputRecorder.h"
+#include "PlayShortcuts.h"
 #include "ReplayPlayer.h"
 #include "app/AssetCatalog.h"
 #include "app/NativeEntry.h"
@@ -108,17 +109,13 @@ int main(int argc, char** argv) {
     platform::Director::getInstance()->setBackend(std::move(backend));
     AssetCatalog::applyPackScale();
     assets->checkFolder();
-    if (options.warpScreen)
-        std::fprintf(stderr, "%s: --warp %d: this build's game offers no warp entry; starting normally\n",
-                     kName, options.warpScreen);
 
     const int frameW = window->frameWidth();
     const int frameH = window->frameHeight();
-    recorder.comment("recorded by musicom-desktop; replay with: musicom-desktop --window " +
-                     std::to_string(frameW) + "x" + std::to_string(frameH) + " --seed " +
-                     std::to_string(options.seed) + " --replay FILE, or musicom-run --frame " +
-                     std::to_string(frameW) + "x" + std::to_string(frameH) + " --seed " +
-                     std::to_string(options.seed) + " FILE");
+    const std::string setting = std::to_string(frameW) + "x" + std::to_string(frameH) + " --seed " +
+                                std::to_string(options.seed) + " --assets " + options.assetDir;
+    recorder.comment("recorded by musicom-desktop; replay with: musicom-desktop --window " + setting +
+                     " --replay FILE, or musicom-run --frame " + setting + " FILE");
 
     native::onLoad(nullptr);
     native::rendererReady(frameW, frameH);
@@ -129,6 +126,8 @@ int main(int argc, char** argv) {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto next = Clock::now();
     long frames = 0;
+    PlayShortcuts shortcuts;
+    int pendingWarp = options.warpScreen;
     bool replaying = !replay.empty();
     bool paused = false;
     std::string pendingShot;
@@ -150,8 +149,9 @@ int main(int argc, char** argv) {
                     pendingShot.clear();
                     break;
                 default:
-                    // The player's input waits until a replay is over, so that it replays exactly.
-                    if (replaying) break;
+                    // The player's input waits until a replay or a shortcut is over, so that a
+                    // recording replays exactly.
+                    if (replaying || shortcuts.busy()) break;
                     if (event.type == Type::PointerDown)
                         input.touchAtPixel(script::CommandKind::Down, event.x, event.y);
                     else if (event.type == Type::PointerMove)
@@ -172,11 +172,22 @@ int main(int argc, char** argv) {
         }
         if (quit || (options.quitAfter >= 0 && frames >= options.quitAfter)) break;
 
-        if (replaying) replay.beforeFrame(input, writeScreenshot);
-        input.frame();
+        // --warp goes to its screen as soon as the play screen can take it, before any further input.
+        if (pendingWarp && !shortcuts.busy() && PlayShortcuts::inPlay() && shortcuts.startWarp(pendingWarp)) {
+            script::Command warp;
+            warp.kind = script::CommandKind::Warp;
+            warp.numbers = {double(pendingWarp)};
+            input.note(warp);
+            pendingWarp = 0;
+        }
+        if (replaying) replay.beforeFrame(input, shortcuts, writeScreenshot);
+        // The frames of a shortcut belong to it: neither the recording nor the replay counts them.
+        const bool counted = !shortcuts.busy();
+        input.frame(counted);
         ++frames;
+        shortcuts.afterFrame();
         if (replaying) {
-            replay.afterFrame();
+            if (counted) replay.afterFrame();
             if (replay.finished()) {
                 replaying = false;
                 std::fprintf(stderr, "%s: replay of %s finished at frame %ld\n", kName,

@@ -147,6 +147,27 @@ TEST_F(DesktopTest, UnderXvfbItReplaysAScriptRecordsWhatItGaveTheGameAndWritesTh
     EXPECT_EQ(lines, "wait 239\ndown 100 100\nmove 120.5 110.25\nup 120.5 110.25\nwait 1\nback\nwait 1\n");
 }
 
+TEST_F(DesktopTest, UnderXvfbWarpWaitsForThePlayScreenAndTheRecordingReplaysInMusicomRun) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run and Xvfb are not installed";
+    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
+    ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
+    sdltest::writeBytes(dir_ / "session.run", "play 0\nwait 30\ntap 200 150\nwait 20\n");
+    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
+                                    (dir_ / "save").string(), "--mute", "--replay", "session.run", "--record",
+                                    "again.run", "--warp", "7", "--quit-after", "400"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string recorded = slurp(dir_ / "again.run");
+    EXPECT_NE(recorded.find("play 0\nwarp 7\nwait 30\ndown 200 150\nwait 1\nup 200 150\n"), std::string::npos)
+        << recorded;
+
+    // The headless runner plays the recording to the same screen.
+    sdltest::writeBytes(dir_ / "check.run", recorded + "expect screen == 7\n");
+    const std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(runner) +
+                                " --save-dir save2 check.run >runner.txt 2>&1";
+    fs::create_directories(dir_ / "save2");
+    EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
+}
+
 TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunning) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run and Xvfb are not installed";
     fs::create_directories(dir_ / "empty");
