@@ -1,0 +1,112 @@
+// Play-screen costs with the null backend and every picture of the asset catalogue declared in the fake
+// registry (so every sprite exists): one frame of the play layer with the hero walking, and one screen
+// change (unload, load, arrival save; the saves go to a memory file system when there is one).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AssetCatalog.h"
+#include "app/MainScene.h"
+#include "audio/SFX.h"
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/Scene.h"
+#include "platform/View.h"
+#include "platform/null/NullBackend.h"
+#include "save/DataArchive.h"
+#include "save/GameArchive.h"
+#include "save/SaveData.h"
+#include "world/Game.h"
+
+namespace {
+
+class PlayWorld {
+  public:
+    PlayWorld() {
+        platform::Director::reset();
+        platform::Director* director = platform::Director::getInstance();
+        director->setBackend(platform::null::makeBackend());
+        auto view = std::make_unique<platform::View>();
+        view->setFrameSize(320, 240);
+        view->setDesignResolutionSize(320, 240, platform::ResolutionPolicy::FixedHeight);
+        director->setOpenGLView(std::move(view));
+        auto& fakes = platform::null::FakeImageRegistry::instance();
+        for (const AssetCatalog::Entry& e : AssetCatalog::entries()) {
+            if (e.kind != AssetCatalog::Kind::PNG && e.kind != AssetCatalog::Kind::JPEG) continue;
+            const int w = e.width > 0 ? static_cast<int>(e.width) : AssetCatalog::kDesignWidth;
+            const int h = e.height > 0 ? static_cast<int>(e.height) : AssetCatalog::kDesignHeight;
+            fakes.set(e.path, w, h);
+        }
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        saveDir_ = base / ("play-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(saveDir_);
+        platform::FileUtils::getInstance().setWritablePath(saveDir_.string() + "/");
+        scene_ = platform::Scene::create();
+        MainScene::currentScene = scene_;
+        director->runWithScene(scene_);
+        game = Game::create();
+        scene_->addChild(game);
+    }
+    ~PlayWorld() {
+        game->releaseDatas();
+        game->removeFromParent();
+        MainScene::resetState();
+        scene_.reset();
+        platform::Director::reset();
+        platform::null::FakeImageRegistry::instance().clear();
+        SaveData::deleteShareData();
+        DataArchive::deleteInstance();
+        GameArchive::releaseInstance();
+        SFX::resetState();
+        std::filesystem::remove_all(saveDir_);
+    }
+    void warp(int screen) {
+        game->warpTo(screen);
+        for (int i = 0; i < 121; ++i) platform::Director::getInstance()->mainLoop();
+    }
+
+    Game* game = nullptr;
+
+  private:
+    std::filesystem::path saveDir_;
+    platform::RefPtr<platform::Scene> scene_;
+};
+
+void BM_PlayFrame(benchmark::State& state) {
+    PlayWorld world;
+    world.warp(13);  // a background with its overlay
+    Player* hero = world.game->player;
+    platform::Director* director = platform::Director::getInstance();
+    bool right = true;
+    for (auto _ : state) {
+        if (!hero->moving) {
+            hero->moveTo(right ? 250.f : 60.f, 165.f);
+            right = !right;
+        }
+        director->mainLoop();
+    }
+}
+BENCHMARK(BM_PlayFrame);
+
+void BM_ScreenChange(benchmark::State& state) {
+    PlayWorld world;
+    world.warp(12);
+    Game* game = world.game;
+    for (auto _ : state) {
+        const bool toThirteen = game->screen == 12;
+        game->previousScreen = game->screen;
+        game->screen = toThirteen ? 13 : 12;
+        game->exitDirection = toThirteen ? EXIT_RIGHT : EXIT_LEFT;
+        game->setScreen(false);
+    }
+}
+BENCHMARK(BM_ScreenChange);
+
+}  // namespace
+
+BENCHMARK_MAIN();
