@@ -140,13 +140,16 @@ TEST_F(SdlWindowTest, KeysAndWindowChangesBecomeTheShellsEvents) {
     push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     push(windowEvent(SDL_WINDOWEVENT_RESTORED));
     push(windowEvent(SDL_WINDOWEVENT_RESTORED));  // not minimised: no second return
+    push(windowEvent(SDL_WINDOWEVENT_HIDDEN));
+    push(windowEvent(SDL_WINDOWEVENT_SHOWN));
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     push(quit);
     std::vector<Type> types;
     for (const WindowEvent& e : events()) types.push_back(e.type);
     EXPECT_EQ(types, (std::vector<Type>{Type::Back, Type::Back, Type::ToggleFullscreen, Type::Screenshot,
-                                        Type::Minimized, Type::Restored, Type::Quit}));
+                                        Type::Minimized, Type::Restored, Type::Minimized, Type::Restored,
+                                        Type::Quit}));
 }
 
 TEST_F(SdlWindowTest, TheWindowRendererDrawsTheFrameAndItsScreenshotKeepsTheFrameSizeInFullScreen) {

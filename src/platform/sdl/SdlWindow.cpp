@@ -114,7 +114,9 @@ bool Window::translate(const void* sdlEvent, WindowEvent& event) {
             event.type = Type::PointerUp;
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !minimized_) {
+            // Some window managers only unmap a minimised window: hidden counts as minimised.
+            if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                !minimized_) {
                 minimized_ = true;
                 event.type = Type::Minimized;
                 return true;
