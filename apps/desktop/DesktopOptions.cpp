@@ -77,6 +77,9 @@ std::string desktopUsage() {
            "                              (the last one given counts)\n"
            "  --quit-after N              quit after N frames\n"
            "\n"
+           "Exit status: 0 when the game ends or its window is closed, 1 when a file or folder cannot be\n"
+           "read or written, 2 for a fault of the command line or when there is no display.\n"
+           "\n"
            "Without a display, run it under a virtual X server:\n"
            "  xvfb-run -s \"-screen 0 1280x1024x24\" musicom-desktop\n";
 }

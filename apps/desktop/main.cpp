@@ -57,15 +57,16 @@ int main(int argc, char** argv) {
     }
 
     // Everything that can go wrong without a window is checked before one opens.
+    // The script is read whole first: it may be the very file the recording then replaces.
+    ReplayPlayer replay;
+    if (!options.replayFile.empty() && !replay.load(options.replayFile, &error)) {
+        std::fprintf(stderr, "%s: cannot replay %s\n", kName, error.c_str());
+        return 1;
+    }
     InputRecorder recorder;
     if (!options.recordFile.empty() && !recorder.open(options.recordFile, &error)) {
         std::fprintf(stderr, "%s: cannot write the recording to %s: %s\n", kName, options.recordFile.c_str(),
                      error.c_str());
-        return 1;
-    }
-    ReplayPlayer replay;
-    if (!options.replayFile.empty() && !replay.load(options.replayFile, &error)) {
-        std::fprintf(stderr, "%s: cannot replay %s\n", kName, error.c_str());
         return 1;
     }
     std::string saveDir = options.saveDir.empty() ? defaultSaveDir() : options.saveDir;
