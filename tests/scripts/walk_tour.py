@@ -210,6 +210,11 @@ def main():
     tail = [
         "# Every arrival and every walk's end was saved.",
         "expect saves == data.dat,dataBis.dat,game.dat,gamebis.dat",
+        "# Past 100000 frames without a single picture, standing on the last screen.",
+        "wait 52000",
+        "expect frame > 100000",
+        f"expect screen == {screen}",
+        "expect moving == 0",
     ]
     (HERE / "walk.1.run").write_text("\n".join(head + lines + tail) + "\n")
     (HERE / "walk.2.run").write_text("\n".join([
