@@ -63,7 +63,8 @@ class DesktopTest : public ::testing::Test {
         return run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", args);
     }
     static bool haveXvfb() {
-        return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v Xvfb >/dev/null 2>&1") == 0;
+        return std::system(
+                   "{ command -v xvfb-run && command -v Xvfb && command -v xauth; } >/dev/null 2>&1") == 0;
     }
     Outcome runUnderXvfb(const std::vector<std::string>& args) {
         // The X server's GL stack loaded into the game keeps memory to the end: no leak report there.
@@ -111,7 +112,7 @@ TEST_F(DesktopTest, FaultsOfTheCommandLineStopItBeforeAWindowIsOpened) {
 }
 
 TEST_F(DesktopTest, UnderXvfbItReplaysAScriptRecordsWhatItGaveTheGameAndWritesTheF12Screenshot) {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run and Xvfb are not installed";
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     // A tiny pack: the fade's black sheet and a red maker logo, at one pixel a point.
     const fs::path pack = dir_ / "pack";
     sdltest::writeBytes(pack / "pack.txt", "scale 1\n");
@@ -148,7 +149,7 @@ TEST_F(DesktopTest, UnderXvfbItReplaysAScriptRecordsWhatItGaveTheGameAndWritesTh
 }
 
 TEST_F(DesktopTest, UnderXvfbWarpWaitsForThePlayScreenAndTheRecordingReplaysInMusicomRun) {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run and Xvfb are not installed";
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
     ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
     sdltest::writeBytes(dir_ / "session.run", "play 0\nwait 30\ntap 200 150\nwait 20\n");
@@ -169,7 +170,7 @@ TEST_F(DesktopTest, UnderXvfbWarpWaitsForThePlayScreenAndTheRecordingReplaysInMu
 }
 
 TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunning) {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run and Xvfb are not installed";
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     fs::create_directories(dir_ / "empty");
     const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "empty").string(),
                                     "--save-dir", (dir_ / "save").string(), "--mute", "--quit-after", "30"});
