@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "GameInput.h"
-#include "PlayShortcuts.h"
+#include "app/PlayShortcuts.h"
 
 bool ReplayPlayer::load(const std::string& file, std::string* error) {
     std::ifstream in(file, std::ios::binary);

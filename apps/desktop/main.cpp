@@ -11,10 +11,10 @@
 #include "DesktopOptions.h"
 #include "GameInput.h"
 #include "InputRecorder.h"
-#include "PlayShortcuts.h"
 #include "ReplayPlayer.h"
 #include "app/AssetCatalog.h"
 #include "app/NativeEntry.h"
+#include "app/PlayShortcuts.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/sdl/SdlBackend.h"
@@ -187,6 +187,10 @@ int main(int argc, char** argv) {
         input.frame(counted);
         ++frames;
         shortcuts.afterFrame();
+        if (shortcuts.gaveUp()) {
+            std::fprintf(stderr, "%s: a play or warp shortcut did not reach its screen; going on\n", kName);
+            shortcuts = PlayShortcuts();
+        }
         if (replaying) {
             if (counted) replay.afterFrame();
             if (replay.finished()) {

@@ -175,39 +175,26 @@ unsigned long HeadlessGame::frame() const {
     return platform::Director::getInstance()->frameCount();
 }
 
-namespace {
-// Frames a shortcut may take at most: a screen-machine fade is 180 frames, a play-layer one 60.
-constexpr int kShortcutFrameLimit = 1000;
-
-Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME || machine->changingScreen) return nullptr;
-    return dynamic_cast<Game*>(MainScene::currentLayer);
-}
-}  // namespace
-
 bool HeadlessGame::play(int slot) {
-    if (!started_ || hasEnded() || !MainScene::mainScene || slot < 0 || slot > 2) return false;
-    Game::currentSlot = slot;
-    MainScene::mainScene->setScreen(SCREEN_GAME);
-    for (int i = 0; i < kShortcutFrameLimit && !playLayer(); ++i) {
-        step();
-        MainScene* machine = MainScene::mainScene;
-        if (!machine || hasEnded()) return false;
-        // A splash or the title may time out during the fade and ask for its own successor: ask again.
-        const bool elsewhere = machine->changingScreen ? machine->requestedScreen != SCREEN_GAME
-                                                       : machine->activeScreen != SCREEN_GAME;
-        if (elsewhere) machine->setScreen(SCREEN_GAME);
-    }
-    return playLayer() != nullptr;
+    if (!started_ || hasEnded()) return false;
+    PlayShortcuts shortcut;
+    if (!shortcut.startPlay(slot)) return false;
+    return runShortcut(shortcut) && PlayShortcuts::inPlay();
 }
 
 bool HeadlessGame::warp(int screen) {
-    Game* game = playLayer();
-    if (!game || !game->warpTo(screen)) return false;
-    for (int i = 0; i < kShortcutFrameLimit && game->exitFadeRunning(); ++i) {
+    PlayShortcuts shortcut;
+    if (!started_ || !shortcut.startWarp(screen)) return false;
+    const Game* game = dynamic_cast<const Game*>(MainScene::currentLayer);
+    return runShortcut(shortcut) && PlayShortcuts::inPlay() && game == MainScene::currentLayer &&
+           game->screen == screen;
+}
+
+bool HeadlessGame::runShortcut(PlayShortcuts& shortcut) {
+    while (shortcut.busy()) {
         step();
-        if (playLayer() != game) return false;
+        if (hasEnded() || !MainScene::mainScene) return false;
+        shortcut.afterFrame();
     }
-    return game->screen == screen;
+    return !shortcut.gaveUp();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/PlayShortcuts.h"
 #include "platform/Backend.h"
 #include "platform/Types.h"
 
@@ -79,6 +80,9 @@ class HeadlessGame {
     platform::Vec2 designToPixels(float x, float y) const;
 
   private:
+    // Runs frames until the shortcut is over; false when it gave up or the game ended.
+    bool runShortcut(PlayShortcuts& shortcut);
+
     HeadlessOptions options_;
     std::string writableDir_;
     bool ownsWritableDir_ = false;

@@ -1,14 +1,9 @@
-#include "PlayShortcuts.h"
-
-#include <cstdio>
+#include "app/PlayShortcuts.h"
 
 #include "app/MainScene.h"
 #include "world/Game.h"
 
 namespace {
-
-// A shortcut that has not finished after this many frames has gone wrong; it lets go.
-constexpr long kFrameLimit = 3000;
 
 Game* playLayer() {
     const MainScene* machine = MainScene::mainScene;
@@ -28,6 +23,7 @@ bool PlayShortcuts::startPlay(int slot) {
     MainScene::mainScene->setScreen(SCREEN_GAME);
     kind_ = Kind::Play;
     frames_ = 0;
+    gaveUp_ = false;
     return true;
 }
 
@@ -36,15 +32,15 @@ bool PlayShortcuts::startWarp(int screen) {
     if (busy() || !game || !game->warpTo(screen)) return false;
     kind_ = Kind::Warp;
     frames_ = 0;
+    gaveUp_ = false;
     return true;
 }
 
 void PlayShortcuts::afterFrame() {
     if (!busy()) return;
     if (++frames_ > kFrameLimit) {
-        std::fprintf(stderr, "musicom-desktop: the %s shortcut did not finish; going on\n",
-                     kind_ == Kind::Play ? "play" : "warp");
         kind_ = Kind::None;
+        gaveUp_ = true;
         return;
     }
     MainScene* machine = MainScene::mainScene;

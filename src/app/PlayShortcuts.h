@@ -1,0 +1,27 @@
+#pragma once
+
+// The tester's shortcuts of the scripts, shared by the headless driver and the desktop game:
+// "play SLOT" installs the play screen through the screen machine's fade as the menu does, "warp N"
+// goes to play screen N the way a change of world goes. Each runs over the frames of its fade; those
+// frames belong to the shortcut, so a script waits for it before its next line.
+class PlayShortcuts {
+  public:
+    // False when the shortcut cannot start now (no such slot or screen, not in play, a change under
+    // way); nothing is started then.
+    bool startPlay(int slot);
+    bool startWarp(int screen);
+    bool busy() const { return kind_ != Kind::None; }
+    // Whether the play screen is installed and can take a warp.
+    static bool inPlay();
+    // A frame has run: ends the shortcut once its fade is over, or gives up after kFrameLimit frames.
+    void afterFrame();
+    // The last shortcut gave up before reaching its screen.
+    bool gaveUp() const { return gaveUp_; }
+    static constexpr long kFrameLimit = 3000;
+
+  private:
+    enum class Kind { None, Play, Warp };
+    Kind kind_ = Kind::None;
+    long frames_ = 0;
+    bool gaveUp_ = false;
+};
