@@ -117,9 +117,10 @@ namespace {
 std::string helpEntry(const std::string& term, const std::string& help, std::size_t column) {
     constexpr std::size_t kWidth = 100;
     std::string text = "  " + term;
-    if (text.size() + 2 > column)
-        text += "\n" + std::string(column, ' ');
-    else
+    if (text.size() + 2 > column) {
+        text += '\n';
+        text.append(column, ' ');
+    } else
         text.resize(column, ' ');
     std::size_t lineLength = column;
     std::size_t start = 0;
@@ -128,7 +129,8 @@ std::string helpEntry(const std::string& term, const std::string& help, std::siz
         if (end == std::string::npos) end = help.size();
         const std::string word = help.substr(start, end - start);
         if (lineLength > column && lineLength + 1 + word.size() > kWidth) {
-            text += "\n" + std::string(column, ' ');
+            text += '\n';
+            text.append(column, ' ');
             lineLength = column;
         } else if (lineLength > column) {
             text += ' ';
