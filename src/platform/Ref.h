@@ -36,6 +36,12 @@ class RefPtr {
     RefPtr(const RefPtr& o) : RefPtr(o.p_) {}
     RefPtr(RefPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
     ~RefPtr() { reset(); }
+    // Takes over a reference the caller already holds (from a create() that returns retained).
+    static RefPtr adopt(T* p) {
+        RefPtr r;
+        r.p_ = p;
+        return r;
+    }
     RefPtr& operator=(const RefPtr& o) {
         RefPtr(o).swap(*this);
         return *this;

@@ -135,6 +135,12 @@ TEST_F(SceneGraphTest, AutoreleasedObjectsLiveUntilTheEndOfTheFrameUnlessRetaine
     RefPtr<Node> owner(kept);
     kept->release();
     EXPECT_EQ(owner->referenceCount(), 1u);
+    // Adopting takes over the reference a retained create() handed out, without another retain.
+    Node* retained = Node::create();
+    retained->retain();
+    AutoreleasePool::drain();
+    RefPtr<Node> adopted = RefPtr<Node>::adopt(retained);
+    EXPECT_EQ(adopted->referenceCount(), 1u);
 }
 
 TEST_F(SceneGraphTest, TransformsPlaceSpritesByAnchorAndLayersAboutTheWindowCentre) {
