@@ -7,7 +7,6 @@
 #include <string>
 #include <thread>
 
-#include "AssetWatch.h"
 #include "DesktopOptions.h"
 #include "GameInput.h"
 #include "InputRecorder.h"
@@ -15,6 +14,7 @@
 #include "app/AssetCatalog.h"
 #include "app/NativeEntry.h"
 #include "app/PlayShortcuts.h"
+#include "common/AssetWatch.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/sdl/SdlBackend.h"
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: cannot draw into the window: %s\n", kName, error.c_str());
         return 1;
     }
-    auto watch = std::make_unique<AssetWatch>(std::move(backend.images), options.assetDir);
+    auto watch = std::make_unique<AssetWatch>(std::move(backend.images), options.assetDir, kName);
     AssetWatch* assets = watch.get();
     backend.images = std::move(watch);
 

@@ -11,6 +11,7 @@
 #include "app/HeadlessGame.h"
 #include "app/Script.h"
 #include "app/ScriptRunner.h"
+#include "common/AssetWatch.h"
 
 #ifdef MUSICOM_HAVE_SDL
 #include "platform/null/NullBackend.h"
@@ -132,6 +133,13 @@ int main(int argc, char** argv) {
     });
 #endif
     options.render = script::needsRendering(parsed.commands);
+    if (!options.assetRoot.empty()) {
+        options.prepareBackend = [folder = options.assetRoot](platform::Backend& backend) {
+            auto watch = std::make_unique<AssetWatch>(std::move(backend.images), folder, "musicom-run");
+            watch->checkFolder();
+            backend.images = std::move(watch);
+        };
+    }
 
     try {
         HeadlessGame game(options);

@@ -69,6 +69,7 @@ void HeadlessGame::start() {
     } else {
         backend = platform::null::makeBackend();
     }
+    if (options_.prepareBackend) options_.prepareBackend(backend);
 
     if (options_.writableDir.empty()) {
         if (writableDir_.empty()) {

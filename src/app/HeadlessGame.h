@@ -20,6 +20,8 @@ struct HeadlessOptions {
     long seed = 1;
     // Draw every frame into memory through the drawing backend registered by main(), for screenshots.
     bool render = false;
+    // Called with the backend before it is installed, e.g. to wrap its image source.
+    std::function<void(platform::Backend&)> prepareBackend;
 };
 
 // The whole game without a window, for tests, the scripted runner and benchmarks. It starts the game

@@ -11,7 +11,8 @@
 // the first picture of the pack that is missing. The game keeps running either way.
 class AssetWatch : public platform::ImageSource {
   public:
-    AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder);
+    // program names the tool in its message ("musicom-desktop", "musicom-run").
+    AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder, std::string program);
     // Checks the folder for a pack; says so if it has none.
     void checkFolder();
     std::optional<platform::ImageSize> probe(const std::string& path) override;
@@ -22,6 +23,7 @@ class AssetWatch : public platform::ImageSource {
 
     std::unique_ptr<platform::ImageSource> inner_;
     std::string folder_;
+    std::string program_;
     bool told_ = false;
     std::unordered_set<std::string> packPaths_;
 };

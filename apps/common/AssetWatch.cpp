@@ -5,16 +5,16 @@
 
 #include "app/AssetCatalog.h"
 
-AssetWatch::AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder)
-    : inner_(std::move(inner)), folder_(std::move(folder)) {}
+AssetWatch::AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder, std::string program)
+    : inner_(std::move(inner)), folder_(std::move(folder)), program_(std::move(program)) {}
 
 void AssetWatch::tell(const std::string& what) {
     if (told_) return;
     told_ = true;
     std::fprintf(stderr,
-                 "musicom-desktop: %s; the game runs without the missing pictures and sounds. Make a pack "
+                 "%s: %s; the game runs without the missing pictures and sounds. Make a pack "
                  "with: musicom-assets generate %s\n",
-                 what.c_str(), folder_.c_str());
+                 program_.c_str(), what.c_str(), folder_.c_str());
 }
 
 void AssetWatch::checkFolder() {

@@ -1,0 +1,12 @@
+# musicom-run on an empty asset folder: the script passes, and stderr names the folder exactly once.
+file(REMOVE_RECURSE ${PACK})
+file(MAKE_DIRECTORY ${PACK})
+execute_process(COMMAND ${RUNNER} --assets ${PACK} ${SCRIPT} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the script failed (${rc}) on an empty pack:\n${err}")
+endif()
+string(REGEX MATCHALL "no asset pack in [^\n]*empty-pack" notices "${err}")
+list(LENGTH notices count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one notice naming the folder, got ${count}:\n${err}")
+endif()
