@@ -71,6 +71,8 @@ TEST_F(LogoScreenTest, TouchingASplashDoesNothing) {
     fakeLogos();
     start();
     for (int i = 0; i < 20; ++i) game->tap(160.f, 120.f);
+    EXPECT_FALSE(MainScene::quitScreen);  // the splash asks for nothing
+    EXPECT_FALSE(machine()->changingScreen);
     game->step(380);
     EXPECT_EQ(machine()->activeScreen, SCREEN_MAKER_SPLASH);
     EXPECT_EQ(game->frame(), 400u);

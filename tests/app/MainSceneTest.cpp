@@ -199,6 +199,9 @@ TEST_F(MainSceneTest, InstallingAScreenStartsItsMusicAndBandsAndDropsEveryTextur
         EXPECT_EQ(SFX::bgmPlaying, c.music);
         EXPECT_EQ(SFX::upVolume, c.fadesIn);
         EXPECT_EQ(director()->getTextureCache().textureForPath("Images/old.png"), nullptr);
+        // The old layer and its pictures were gone before the new layer was made.
+        ASSERT_FALSE(madeOnClearedStage.empty());
+        EXPECT_TRUE(madeOnClearedStage.back());
         if (c.bands) {
             ASSERT_TRUE(machine()->leftBand && machine()->rightBand);
             EXPECT_EQ(machine()->leftBand->getTexture()->path(), c.bands);

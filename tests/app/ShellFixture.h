@@ -37,6 +37,8 @@ class ShellTest : public ::testing::Test {
         savedFactory = MainScene::layerFactory;
         MainScene::layerFactory = [this](Screen screen) -> platform::Layer* {
             created.push_back(screen);
+            madeOnClearedStage.push_back(MainScene::currentLayer == nullptr &&
+                                         platform::Director::getInstance()->getTextureCache().size() == 0);
             if (standIns.count(screen)) return StandInLayer::create(screen);
             if (missing.count(screen)) return nullptr;
             return MainScene::createScreenLayer(screen);
@@ -83,6 +85,8 @@ class ShellTest : public ::testing::Test {
     std::set<Screen> standIns;
     std::set<Screen> missing;
     std::vector<Screen> created;
+    // For each layer made: whether the previous screen's layer and every texture were gone by then.
+    std::vector<bool> madeOnClearedStage;
 
   private:
     std::function<platform::Layer*(Screen)> savedFactory;
