@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "app/Placement.h"
 #include "platform/Director.h"
 #include "world/GameFixture.h"
 
@@ -146,6 +147,11 @@ TEST_F(GameTest, TapZones) {
     EXPECT_FALSE(game->player->moving);
     tap(315, 157 - 30);
     EXPECT_TRUE(game->player->moving);
+    // The same exit again while he walks there: he runs.
+    step(3);
+    EXPECT_EQ(game->player->state, Player::WALK);
+    tap(315, 160);
+    EXPECT_EQ(game->player->state, Player::RUN);
 
     // Screen 17's top exit leads to world 2: it cannot be tapped.
     warp(17);
@@ -305,6 +311,52 @@ TEST_F(GameTest, ScreenPictures) {
     // Screen 37 is dark until lit.
     warp(37);
     EXPECT_EQ(game->darkness->getParent(), game);
+}
+
+TEST_F(GameTest, ScreenThirtySevenIsDarkUntilLit) {
+    fakeImage(Game::DARKNESS_PICTURE, 4, 4);
+    fakeImage(Game::CAVE_LIGHT_PICTURE, 24, 24);
+    ASSERT_NE(startGame(), nullptr);
+    warp(37);
+    ASSERT_EQ(game->darkness->getParent(), game);
+    EXPECT_EQ(game->darkness->getLocalZOrder(), 8);
+    EXPECT_EQ(game->darkness->getOpacity(), 255);
+    EXPECT_EQ(game->caveLight->getParent(), nullptr);
+    step(10);
+    EXPECT_EQ(game->darkness->getOpacity(), 255);
+    // Once lit, the darkness clears by one step a frame, down to nothing.
+    game->caveLit = true;
+    step(5);
+    EXPECT_EQ(game->darkness->getOpacity(), 250);
+    step(300);
+    EXPECT_EQ(game->darkness->getOpacity(), 0);
+    // Entered again: no darkness, the light where the lantern hangs.
+    warp(36);
+    warp(37);
+    EXPECT_EQ(game->darkness->getParent(), nullptr);
+    ASSERT_EQ(game->caveLight->getParent(), game);
+    EXPECT_EQ(game->caveLight->getLocalZOrder(), 8);
+    EXPECT_FLOAT_EQ(game->caveLight->getPositionX(), 50 + 12 - 160);
+    EXPECT_FLOAT_EQ(game->caveLight->getPositionY(), 120 - 142 - 12);
+}
+
+TEST_F(GameTest, PondZoomScalesThePlayLayer) {
+    ASSERT_NE(startGame(), nullptr);
+    warp(3);
+    game->zoomIn = true;
+    game->zoomFrames = 0;
+    // Each frame applies the amount eased on the frame before, which starts from 0.
+    step(2);
+    EXPECT_FLOAT_EQ(game->getScaleX(), 1.f);
+    step();
+    EXPECT_FLOAT_EQ(game->getScaleX(), 1.f + placement::smoothStepEased(0, 1, 1.f / 60) * 0.2f);
+    step(59);
+    EXPECT_FLOAT_EQ(game->getScaleX(), 1.2f);
+    EXPECT_FLOAT_EQ(game->getScaleY(), 1.2f);
+    game->zoomIn = false;
+    game->zoomFrames = 0;
+    step(62);
+    EXPECT_FLOAT_EQ(game->getScaleX(), 1.f);
 }
 
 TEST_F(GameTest, TeardownLeavesNothingInTheRootScene) {
