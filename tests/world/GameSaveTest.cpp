@@ -57,8 +57,14 @@ TEST_F(GameSaveTest, NewGameSavesFirstAtTheFirstSavePoint) {
     EXPECT_TRUE(DataArchive::sharedInstance()->slotEmpty[0]);
     game->player->position = {300, 157};
     tap(315, 160);
-    runUntilScreenChanges();
+    game->inputEnabled = false;
+    while (game->player->moving) step();
+    // The end of the walk saves, before the screen changes, and gives control back.
+    EXPECT_EQ(game->screen, 1);
+    EXPECT_TRUE(game->inputEnabled);
     EXPECT_FALSE(DataArchive::sharedInstance()->slotEmpty[0]);
+    EXPECT_EQ(int32At(fileBytes(saveDir / "game.dat"), 136), 1);
+    runUntilScreenChanges();
     EXPECT_EQ(fileBytes(saveDir / "data.dat").size(), 220u);
     EXPECT_EQ(fileBytes(saveDir / "dataBis.dat").size(), 8u);
     EXPECT_EQ(fileBytes(saveDir / "game.dat").size(), 152u);
@@ -171,6 +177,8 @@ TEST_F(GameSaveTest, ANewGameStartsFromACleanRecord) {
     ASSERT_NE(startGame(), nullptr);
     EXPECT_EQ(game->screen, 1);
     EXPECT_EQ(g->tarantQuestion, 0);
+    // Not the reset record's (0, 0), which stands on screen 1's left exit.
+    EXPECT_TRUE(same(game->player->position, {25, 148}));
 
     // And one whose file is short.
     endGame();
@@ -178,6 +186,7 @@ TEST_F(GameSaveTest, ANewGameStartsFromACleanRecord) {
     g->screen = 60;
     ASSERT_NE(startGame(), nullptr);
     EXPECT_EQ(game->screen, 1);
+    EXPECT_TRUE(same(game->player->position, {25, 148}));
 }
 
 TEST_F(GameSaveTest, ACompletedSlotIsPlayedAgainFromTheStart) {
