@@ -338,10 +338,9 @@ void GameMenu::setButtonOpacities(platform::Vec2 p, bool onlyUpToHit) {
     }
 }
 
-// While a game is being started (the zoom, or the request to leave), the menu takes no touch: a
-// tap then could switch the slot or open an erase popup for a slot that is already launching.
+// Once the menu has asked to leave, it takes no touch. The zoom before that still takes them.
 bool GameMenu::inputBlocked() const {
-    return MainScene::quitScreen || launching;
+    return MainScene::quitScreen;
 }
 
 bool GameMenu::onTouchBegan(platform::Touch* touch) {

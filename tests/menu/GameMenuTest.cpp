@@ -14,6 +14,7 @@
 #include "audio/SFX.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
+#include "platform/Touch.h"
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
 #include "save/SaveData.h"
@@ -235,19 +236,54 @@ TEST_F(GameMenuTest, NewGameTakesTheFirstEmptySlot) {
     }
 }
 
-TEST_F(GameMenuTest, TapsDuringTheZoomChangeNothing) {
+TEST_F(GameMenuTest, TouchesCountDuringTheZoomUntilItAsksToLeave) {
     fakeMenuPictures();
     setSlots(false, true, false);
     makeMenu();
     tap(140, 228);  // new game: slot 1
     ASSERT_TRUE(menu->launching);
-    tap(200, 228);  // load button
-    tap(60, 120);   // slot 0 of the load panel, which holds a game
-    tap(140, 228);  // new game again
-    EXPECT_FALSE(menu->loadOpen);
-    EXPECT_EQ(Game::currentSlot, 1);
+    platform::Touch onLoad(1, {200, 240 - 228});  // window points, origin bottom-left
+    EXPECT_TRUE(menu->onTouchBegan(&onLoad));
+    tap(200, 228);  // the load button still opens the slot panel
+    EXPECT_TRUE(menu->loadOpen);
+    frames(119);
     EXPECT_FALSE(MainScene::quitScreen);
-    EXPECT_EQ(newGameSounds(), 1);
+    frames(1);  // the zoom's 120th frame
+    ASSERT_TRUE(MainScene::quitScreen);
+    EXPECT_FALSE(menu->onTouchBegan(&onLoad));
+    tap(200, 228);
+    EXPECT_TRUE(menu->loadOpen);
+    EXPECT_EQ(Game::currentSlot, 1);
+}
+
+// Buttons in test order: new game, load, gallery, OK, return (OK and return are hit even hidden).
+TEST_F(GameMenuTest, PressedButtonsDimWhileTheFingerIsOnThem) {
+    fakeMenuPictures();
+    makeMenu();
+    auto opacities = [this] {
+        std::vector<int> o;
+        for (auto* b : {menu->newGameButton.get(), menu->loadButton.get(), menu->galleryButton.get(),
+                        menu->okButton.get(), menu->returnButton.get()})
+            o.push_back(b->getOpacity());
+        return o;
+    };
+    director()->handleTouchBegan(0, 130, 140);  // OK
+    EXPECT_EQ(opacities(), (std::vector<int>{255, 255, 255, 100, 255}));
+    // A second finger on load: the buttons tested before it are reset, OK after it keeps its press.
+    director()->handleTouchBegan(1, 200, 228);
+    EXPECT_EQ(opacities(), (std::vector<int>{255, 100, 255, 100, 255}));
+    // Moving tests every button.
+    director()->handleTouchMoved(1, 40, 228);
+    EXPECT_EQ(opacities(), (std::vector<int>{255, 255, 100, 255, 255}));
+    director()->handleTouchMoved(1, 300, 20);
+    EXPECT_EQ(opacities(), (std::vector<int>{255, 255, 255, 255, 255}));
+    director()->handleTouchMoved(1, 190, 140);
+    director()->handleTouchCancelled(1);
+    EXPECT_EQ(opacities(), (std::vector<int>{255, 255, 255, 255, 255}));
+    director()->handleTouchMoved(0, 140, 228);
+    EXPECT_EQ(opacities(), (std::vector<int>{100, 255, 255, 255, 255}));
+    director()->handleTouchEnded(0, 300, 20);
+    EXPECT_EQ(opacities(), (std::vector<int>{255, 255, 255, 255, 255}));
 }
 
 TEST_F(GameMenuTest, LoadingASlotInProgressLeavesAtOnce) {
