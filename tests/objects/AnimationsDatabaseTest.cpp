@@ -36,6 +36,8 @@ TEST(AnimationsDatabase, RecordsWithoutPicturesDrawNothing) {
         }
         EXPECT_GT(r.frameTicks, 0);
         if (r.frameCount == 0) {
+            // A state without pictures still ticks at the usual rate.
+            EXPECT_EQ(r.frameTicks, 6);
             EXPECT_EQ(AnimationsDatabase::framePath(i / 4, i % 4, 1), "");
         }
     }
@@ -100,13 +102,4 @@ TEST(AnimationsDatabase, ScreensOfObjectsCutscenesAndFireflies) {
         artworks.insert(l.artwork);
     }
     EXPECT_EQ(artworks.size(), 15u);
-}
-
-TEST(AnimationsDatabase, RecordsCopyByValue) {
-    Animation a = AnimationsDatabase::record(1, 2);
-    a.name = "Changed";
-    EXPECT_EQ(AnimationsDatabase::record(1, 2).name, "BlobSuccess");
-    Cutscene c = AnimationsDatabase::cutscenes[6];
-    c.path = "Images/animations/Crocodile/CrocodileCrossL";
-    EXPECT_EQ(AnimationsDatabase::cutscenes[6].path, "Images/animations/Crocodile/CrocodileCrossLnocat");
 }

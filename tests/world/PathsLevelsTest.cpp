@@ -209,6 +209,7 @@ TEST(PathsLevels, EntryPlacement) {
         {3, EXIT_LEFT, {320, 145}, {270, 145}},     // screen 3 is not moved in
         {57, EXIT_LEFT, {315, 163}, {265, 163}},    // screen 57 only by 5
         {6, EXIT_BOTTOM, {148, 144}, {148, 162}},   // from 5's bottom: down to the left path
+        {33, EXIT_BOTTOM, {140, 110}, {140, 150}},  // from 29's bottom: down to the right path (no left)
         {5, EXIT_TOP, {98, 240}, {98, 145}},        // from 6's top: up to the right path (no left)
         {28, EXIT_BOTTOM, {160, 120}, {160, 170}},  // no side exit: 50 down
         {70, EXIT_TOP, {148, 213}, {148, 163}},     // no side exit: 50 up
