@@ -348,11 +348,9 @@ void Game::onTouchEnded(platform::Touch* touch) {
 
 int Game::tappedExit(Vec2 p) const {
     const ScreenExits& r = PathsLevels::exits(screen);
-    const int nextWorldFirst =
-        world < PathsLevels::kWorldCount ? PathsLevels::firstScreenOfWorld(world + 1) : 0;
     auto open = [&](int direction) {
         const int n = PathsLevels::exitScreen(r, direction);
-        return n != 0 && n != nextWorldFirst;
+        return n != 0 && !PathsLevels::isWorldLink(screen, n);
     };
     auto inSideBand = [&](Vec2 e) { return p.y >= e.y - 30.f && p.y <= e.y + 40.f; };
     if (open(EXIT_RIGHT) && p.x > r.rightExit.x - 35.f && inSideBand(r.rightExit)) return EXIT_RIGHT;

@@ -46,6 +46,11 @@ class PathsLevels {
     // The world 1..4 that holds screen 1..72.
     static int worldOfScreen(int screen);
     static int firstScreenOfWorld(int world) { return screensByWorld[world - 1] + 1; }
+    // A link from screen `from` to the first screen of the next world: never followed by a tap.
+    static bool isWorldLink(int from, int to) {
+        const int w = worldOfScreen(from);
+        return w < kWorldCount && to == firstScreenOfWorld(w + 1);
+    }
     // The screen's number within its world (names its pictures).
     static int screenInWorld(int screen) { return screen - screensByWorld[worldOfScreen(screen) - 1]; }
 

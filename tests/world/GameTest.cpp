@@ -18,11 +18,6 @@ bool same(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
 }
 
-bool isWorldLink(int from, int to) {
-    const int w = PathsLevels::worldOfScreen(from);
-    return w < PathsLevels::kWorldCount && to == PathsLevels::firstScreenOfWorld(w + 1);
-}
-
 // A point inside the tap zone of an exit.
 Vec2 zonePoint(const ScreenExits& r, int direction) {
     const Vec2 e = PathsLevels::exitPoint(r, direction);
@@ -71,7 +66,7 @@ TEST_F(GameTest, EveryTappableExitLeadsWhereTheTableSays) {
         for (int d = 0; d < 4; ++d) {
             const int n = PathsLevels::exitScreen(r, d);
             // World links cannot be tapped; the top exits of 33 and 61 are left through their cutscene.
-            if (n == 0 || isWorldLink(s, n) || (d == EXIT_TOP && (s == 33 || s == 61))) continue;
+            if (n == 0 || PathsLevels::isWorldLink(s, n) || (d == EXIT_TOP && (s == 33 || s == 61))) continue;
             SCOPED_TRACE(testing::Message() << s << " -> " << n);
             warp(s);
             const Vec2 p = zonePoint(r, d);

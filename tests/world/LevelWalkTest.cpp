@@ -16,11 +16,6 @@ bool same(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
 }
 
-bool isWorldLink(int from, int to) {
-    const int w = PathsLevels::worldOfScreen(from);
-    return w < PathsLevels::kWorldCount && to == PathsLevels::firstScreenOfWorld(w + 1);
-}
-
 // Top exits that the hero leaves only through their cutscene: the walk there runs along the path.
 bool leftOnlyByCutscene(int screen, int direction) {
     return direction == EXIT_TOP && (screen == 33 || screen == 61);
@@ -42,7 +37,7 @@ std::vector<Vec2> standPlaces(int screen) {
     for (int from = 1; from <= PathsLevels::kScreenCount; ++from) {
         for (int d = 0; d < 4; ++d) {
             if (PathsLevels::exitScreen(PathsLevels::exits(from), d) != screen) continue;
-            if (isWorldLink(from, screen) || leftOnlyByCutscene(from, d)) continue;
+            if (PathsLevels::isWorldLink(from, screen) || leftOnlyByCutscene(from, d)) continue;
             places.push_back(PathsLevels::entryWalkEnd(screen, d));
         }
     }
