@@ -6,6 +6,7 @@
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
 #include "platform/Types.h"
+#include "save/DataArchive.h"
 
 // The title menu: a night landscape rising into view, drifting stars and a bar with three buttons.
 // Load opens the three save slots with their completion gauges; new game starts the first empty slot
@@ -34,8 +35,8 @@ class GameMenu : public platform::Layer {
     static constexpr const char* OK_PICTURE = "Images/ecrantitre/b_ok.png";
     static constexpr const char* RETURN_PICTURE = "Images/ecrantitre/b_return.png";
 
-    static constexpr int SLOT_COUNT = 3;
-    static constexpr int ARTWORK_COUNT = 23;
+    static constexpr int SLOT_COUNT = DataArchive::SLOT_COUNT;
+    static constexpr int ARTWORK_COUNT = DataArchive::ARTWORK_COUNT;
     static constexpr int STAR_COUNT = 5;
     static constexpr int GALLERY_COLUMNS = 6;
     static constexpr int GALLERY_ROWS = 4;
