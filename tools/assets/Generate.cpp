@@ -119,7 +119,7 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             paint::artwork(c, e.index);
             break;
         case Art::ITEM_ICON:
-            paint::itemIcon(c, e.index);
+            paint::itemIcon(c, e.index, e.label);
             break;
         case Art::SPRITE:
             paint::sprite(c, e.label, e.index, e.frame, e.frameCount);
