@@ -184,7 +184,8 @@ void MainScene::setScreen(Screen screen) {
 }
 
 void MainScene::changeGameScreen() {
-    if (auto* game = dynamic_cast<Game*>(currentLayer); game && activeScreen == SCREEN_GAME) game->releaseDatas();
+    if (auto* game = dynamic_cast<Game*>(currentLayer); game && activeScreen == SCREEN_GAME)
+        game->releaseDatas();
     if (currentLayer) {
         currentLayer->removeFromParent();
         currentLayer = nullptr;
