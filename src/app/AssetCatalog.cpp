@@ -11,6 +11,7 @@
 #include "app/LogoLayer.h"
 #include "app/MainScene.h"
 #include "app/OrskSplash.h"
+#include "app/Placement.h"
 #include "app/QuorrinSplash.h"
 #include "app/Title.h"
 #include "audio/SoundFiles.h"
@@ -79,7 +80,7 @@ class Builder {
 
 // The black sheet and the side bands of the screen machine.
 void addScreenMachine(Builder& b) {
-    b.add(FadeInOut::BLACK_PICTURE, Art::BLACK, 16, 16);
+    b.add(placement::BLACK_PICTURE, Art::BLACK, 16, 16);
     for (std::size_t w = 0; w < MainScene::WORLD_BAND_PICTURES.size(); ++w) {
         Entry& e = b.add(MainScene::WORLD_BAND_PICTURES[w], Art::SIDE_BAND, 160, AssetCatalog::kDesignHeight);
         e.layout = Layout::FULL_HEIGHT;
@@ -176,7 +177,6 @@ void addCutscenes(Builder& b) {
 // the menu places them: six columns of thumbnails inside the gallery frame, three slot pictures and
 // their gauges inside the save frame, OK and return under the popups.
 void addMenu(Builder& b) {
-    b.add(GameMenu::BLACK_PICTURE, Art::BLACK, 16, 16);
     b.add(GameMenu::BACK_PLANE_PICTURE, Art::MENU_PLANE, 320, 240).index = 2;
     b.add(GameMenu::FRONT_PLANE_PICTURE, Art::MENU_PLANE, 320, 240).index = 1;
     b.add(GameMenu::STAR_PICTURE, Art::STAR, 12, 12);
@@ -250,7 +250,6 @@ void addPlayScreen(Builder& b) {
         }
     }
     b.add(Game::LOADING_PICTURE, Art::LOADING, 48, 14);
-    b.add(Game::DARKNESS_PICTURE, Art::BLACK, 16, 16);
     b.add(Game::CAVE_LIGHT_PICTURE, Art::ITEM_ICON, 24, 24).index = numberInName(Game::CAVE_LIGHT_PICTURE);
 }
 

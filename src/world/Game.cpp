@@ -9,6 +9,7 @@
 #include "audio/SFX.h"
 #include "menu/GameMenu.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 #include "platform/TextureCache.h"
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
@@ -30,14 +31,6 @@ constexpr int kTapTolerance = 29;
 constexpr int kTapFrames = 59;
 constexpr float kZoomScale = 0.2f;
 constexpr int kZoomFrames = 60;
-
-// Takes over the one reference a factory returned retained.
-template <class T>
-platform::RefPtr<T> adopt(T* object) {
-    platform::RefPtr<T> held(object);
-    if (object) object->release();
-    return held;
-}
 
 bool within(float value, float centre, float halfWidth) {
     return std::fabs(value - centre) <= halfWidth;
@@ -88,33 +81,19 @@ bool Game::hasDecorC(int screen) {
 }
 
 Game* Game::create() {
-    auto* layer = new Game();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return platform::Factory::autoreleased<Game>(&Game::init);
 }
 
 bool Game::init() {
     if (!platform::Layer::init()) return false;
-    platform::Director* director = platform::Director::getInstance();
-    const platform::Size win = director->getWinSize();
     layoutSize = placement::layoutSize();
-    const float sx = layoutSize.width / 320.f;
-    const float sy = layoutSize.height / 240.f;
-    setScaleX(sx);
-    setScaleY(sy);
-    setPosition(win.width / 2.f, win.height / 2.f);
+    placement::fitToDesignArea(this, layoutSize);
     setLocalZOrder(0);
 
     // The hint layer and the HUD layer sit above the play layer in the root scene.
     for (platform::RefPtr<platform::Layer>* extra : {&hintLayer, &hudLayer}) {
         *extra = platform::Layer::create();
-        (*extra)->setScaleX(sx);
-        (*extra)->setScaleY(sy);
-        (*extra)->setPosition(win.width / 2.f, win.height / 2.f);
+        placement::fitToDesignArea(*extra, layoutSize);
         if (MainScene::currentScene) MainScene::currentScene->addChild(*extra, HUD_Z_ORDER);
     }
     hintLayer->setVisible(false);
@@ -126,11 +105,11 @@ bool Game::init() {
     tutoScreen5Done = tutoScreen16Done = tutoScreen15Done = tutoScreen9Done = false;
     world = screen = previousScreen = nextScreen = 1;
 
-    player = adopt(Player::create(this));
+    player = platform::RefPtr<Player>::adopt(Player::create(this));
     if (!player) return false;
     player->position = {25.f, 148.f};
 
-    darkness = Sprite::create(DARKNESS_PICTURE);
+    darkness = Sprite::create(placement::BLACK_PICTURE);
     if (darkness) {
         darkness->setScale(100.f);
         placement::setAtPoint(darkness, 0.f, 0.f, layoutSize);
@@ -139,11 +118,11 @@ bool Game::init() {
     if (caveLight) placement::setAtPoint(caveLight, 50.f, 142.f, layoutSize);
     caveLit = false;
 
-    fade = adopt(FadeInOut::create());
+    fade = platform::RefPtr<FadeInOut>::adopt(FadeInOut::create());
     if (!fade) return false;
     loadingSprite = Sprite::create(LOADING_PICTURE);
     if (loadingSprite) {
-        const float s = layoutSize.height / 240.f;
+        const float s = layoutSize.height / placement::DESIGN_SIZE.height;
         const platform::Size size = loadingSprite->getContentSize();
         loadingSprite->setScale(s);
         loadingSprite->setPosition(layoutSize.width - 5.f - size.width * s, size.height * s + 5.f);
@@ -475,7 +454,9 @@ void Game::loadGame() {
         screen = game->screen;
         world = PathsLevels::worldOfScreen(screen);
         const Vec2 stored{static_cast<float>(game->playerX), static_cast<float>(game->playerY)};
-        const bool inside = stored.x >= 0.f && stored.x <= 320.f && stored.y >= 0.f && stored.y <= 240.f;
+        const platform::Size area = placement::DESIGN_SIZE;
+        const bool inside =
+            stored.x >= 0.f && stored.x <= area.width && stored.y >= 0.f && stored.y <= area.height;
         player->position = inside ? stored : PathsLevels::startPositions[world - 1];
     }
     nextScreen = screen;

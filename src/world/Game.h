@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/FadeInOut.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -21,7 +22,6 @@ class Game : public platform::Layer {
     // Pictures of a screen: background "m<world>_<nn>.png", its "_b" overlay and "_c" foreground.
     static constexpr const char* DECOR_FOLDER = "Images/decors/";
     static constexpr const char* LOADING_PICTURE = "Images/misc/loading.png";
-    static constexpr const char* DARKNESS_PICTURE = "Images/blackImage.png";
     static constexpr const char* CAVE_LIGHT_PICTURE = "Images/inventaire/i_12.png";
     // A background is a full-screen 320 x 240 picture; `suffix` is "", "_b" or "_c".
     static std::string decorPath(int world, int numberInWorld, const char* suffix);
@@ -110,6 +110,7 @@ class Game : public platform::Layer {
     bool gameCompleted = false;
 
   protected:
+    friend class platform::Factory;
     Game() = default;
 
   private:

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/MainScene.h"
+#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
@@ -62,7 +63,7 @@ class GameMenuTest : public EngineTest {
     }
 
     static void fakeMenuPictures() {
-        fakeImage(GameMenu::BLACK_PICTURE, 16, 16);
+        fakeImage(placement::BLACK_PICTURE, 16, 16);
         fakeImage(GameMenu::BACK_PLANE_PICTURE, 320, 240);
         fakeImage(GameMenu::FRONT_PLANE_PICTURE, 320, 240);
         fakeImage(GameMenu::STAR_PICTURE, 8, 8);
