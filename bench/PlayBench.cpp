@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/AssetCatalog.h"
+#include "app/ClassState.h"
 #include "app/MainScene.h"
 #include "audio/SFX.h"
 #include "platform/Director.h"
@@ -55,14 +56,10 @@ class PlayWorld {
     ~PlayWorld() {
         game->releaseDatas();
         game->removeFromParent();
-        MainScene::resetState();
+        ClassState::resetAll();
         scene_.reset();
         platform::Director::reset();
         platform::null::FakeImageRegistry::instance().clear();
-        SaveData::deleteShareData();
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
-        SFX::resetState();
         std::filesystem::remove_all(saveDir_);
     }
     void warp(int screen) {

@@ -10,6 +10,10 @@
 
 bool AppDelegate::isPaused = false;
 
+void AppDelegate::resetState() {
+    isPaused = false;
+}
+
 AppDelegate::AppDelegate(std::unique_ptr<platform::View> view) : view_(std::move(view)) {}
 
 AppDelegate::~AppDelegate() {

@@ -19,6 +19,11 @@
 bool GameMenu::colorOn = false;
 bool GameMenu::maskOn = false;
 
+void GameMenu::resetState() {
+    colorOn = false;
+    maskOn = false;
+}
+
 namespace {
 
 // A missing picture measures (0, 0).

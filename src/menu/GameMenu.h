@@ -51,6 +51,8 @@ class GameMenu : public platform::Layer {
     // Copied into the game record when a completed slot is replayed; no control of the menu changes them.
     static bool colorOn;
     static bool maskOn;
+    // Class-wide values back to their start values.
+    static void resetState();
 
     // Auto-released, or null if initialisation failed.
     static GameMenu* create();

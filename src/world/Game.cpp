@@ -14,6 +14,10 @@ using platform::Vec2;
 
 int Game::currentSlot = 0;
 
+void Game::resetState() {
+    currentSlot = 0;
+}
+
 namespace {
 
 constexpr int kDecorZOrder = 0;

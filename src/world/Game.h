@@ -18,6 +18,8 @@ class Game : public platform::Layer {
   public:
     // The save slot in use, 0..2, chosen by the title menu.
     static int currentSlot;
+    // Class-wide values back to their start values.
+    static void resetState();
 
     // Pictures of a screen: background "m<world>_<nn>.png", its "_b" overlay and "_c" foreground.
     static constexpr const char* DECOR_FOLDER = "Images/decors/";

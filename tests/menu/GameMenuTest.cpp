@@ -10,6 +10,7 @@
 #include <iterator>
 #include <vector>
 
+#include "app/ClassState.h"
 #include "app/MainScene.h"
 #include "app/Placement.h"
 #include "audio/SFX.h"
@@ -40,25 +41,15 @@ class GameMenuTest : public EngineTest {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         platform::FileUtils::getInstance().setWritablePath(dir + "/");
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
-        SaveData::deleteShareData();
-        SFX::resetState();
-        MainScene::quitScreen = false;
-        Game::currentSlot = 0;
+        ClassState::resetAll();
         scene = platform::Scene::create();
         director()->runWithScene(scene);
         MainScene::currentScene = scene;
     }
     void TearDown() override {
-        MainScene::currentScene = nullptr;
-        MainScene::quitScreen = false;
-        Game::currentSlot = 0;
+        ClassState::resetAll();
         scene.reset();
         EngineTest::TearDown();
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
-        SaveData::deleteShareData();
         std::filesystem::remove_all(dir);
     }
 
