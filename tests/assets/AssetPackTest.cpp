@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetCatalog.h"
+#include "catalog/AssetCatalog.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 
 #include "Check.h"
 #include "Generate.h"
-#include "app/AssetCatalog.h"
+#include "catalog/AssetCatalog.h"
 
 // Under the leak checker of sanitizer builds: fontconfig keeps its configuration for the life of the
 // process, which is not a leak of ours.

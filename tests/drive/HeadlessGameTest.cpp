@@ -4,9 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "ShellFixture.h"
 #include "app/Placement.h"
-#include "app/StateKeys.h"
+#include "app/ShellFixture.h"
+#include "drive/StateKeys.h"
 #include "platform/Touch.h"
 
 namespace {
