@@ -14,6 +14,8 @@
 
 // The play screen's layer: owns every actor of the world, loads one of the 72 screens at a time,
 // changes screens and worlds behind its own fade, and runs its actors each frame in a fixed order.
+// One class in several files: Game.cpp (creation, screens shown, teardown), GameFrame.cpp (the frame
+// loop and the tap dispatch), GameChange.cpp (changes of screen and world), GameSave.cpp (saves).
 class Game : public platform::Layer {
   public:
     // The save slot in use, 0..2, chosen by the title menu.
@@ -142,6 +144,8 @@ class Game : public platform::Layer {
     void walkIn();
     void arrivalEvents();
     void playScreenMusic();
+
+    // Changes of screen (GameChange.cpp).
     // The two halves of checkChangeScreen: the change behind a running fade, the hero crossing an exit.
     void runFadeChange();
     void detectExit();

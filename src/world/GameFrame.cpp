@@ -77,6 +77,12 @@ void Game::updateHero() {
     if (wasMoving && !player->moving) playerReachPosition();
 }
 
+// The hero has just stopped: with nothing pending, the game is saved and the player has control.
+void Game::playerReachPosition() {
+    saveGame();
+    inputEnabled = true;
+}
+
 bool Game::takesTouches() const {
     // Nothing is claimed while the screen fades to black for a change.
     return player && inputEnabled && !MainScene::quitScreen && !exitFadeRunning();
