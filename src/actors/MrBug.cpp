@@ -4,6 +4,7 @@
 
 #include "app/Placement.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 #include "platform/TextureCache.h"
 #include "world/Player.h"
 
@@ -35,12 +36,7 @@ std::string MrBug::picturePath(Direction d, int picture) {
 }
 
 MrBug* MrBug::create(platform::Layer* layer, Player* hero) {
-    auto* fly = new MrBug();
-    if (!fly->initBug(layer, hero)) {
-        fly->release();
-        return nullptr;
-    }
-    return fly;
+    return platform::Factory::retained<MrBug>(&MrBug::initBug, layer, hero);
 }
 
 bool MrBug::initBug(platform::Layer* aLayer, Player* aHero) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -58,5 +59,6 @@ class MrBug : public platform::Ref {
     bool joined = false;
 
   private:
+    friend class platform::Factory;
     MrBug() = default;
 };

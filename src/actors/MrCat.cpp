@@ -1,6 +1,7 @@
 #include "actors/MrCat.h"
 
 #include "app/Placement.h"
+#include "platform/Factory.h"
 #include "world/Player.h"
 
 using platform::Sprite;
@@ -24,12 +25,7 @@ std::uint8_t blinkOpacity(int frames) {
 }  // namespace
 
 MrCat* MrCat::create(platform::Layer* layer, Player* hero) {
-    auto* cat = new MrCat();
-    if (!cat->initCat(layer, hero)) {
-        cat->release();
-        return nullptr;
-    }
-    return cat;
+    return platform::Factory::retained<MrCat>(&MrCat::initCat, layer, hero);
 }
 
 bool MrCat::initCat(platform::Layer* aLayer, Player* aHero) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -63,5 +64,6 @@ class MrCat : public platform::Ref {
     int current = 0;
 
   private:
+    friend class platform::Factory;
     MrCat() = default;
 };

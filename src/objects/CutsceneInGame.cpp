@@ -2,19 +2,14 @@
 
 #include "app/Placement.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 #include "platform/TextureCache.h"
 #include "world/Player.h"
 
 using platform::Sprite;
 
 CutsceneInGame* CutsceneInGame::create(platform::Layer* layer, int id) {
-    auto* cutscene = new CutsceneInGame();
-    if (!cutscene->initCutScene(layer, id)) {
-        cutscene->release();
-        return nullptr;
-    }
-    cutscene->autorelease();
-    return cutscene;
+    return platform::Factory::autoreleased<CutsceneInGame>(&CutsceneInGame::initCutScene, layer, id);
 }
 
 bool CutsceneInGame::initCutScene(platform::Layer* aLayer, int id) {

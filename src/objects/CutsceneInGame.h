@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "objects/AnimationsDatabase.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -48,5 +49,6 @@ class CutsceneInGame : public platform::Ref {
     int counter = 0;
 
   private:
+    friend class platform::Factory;
     CutsceneInGame() = default;
 };

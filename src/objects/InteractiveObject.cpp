@@ -5,6 +5,7 @@
 #include "app/Placement.h"
 #include "audio/SFX.h"
 #include "objects/Invotory.h"
+#include "platform/Factory.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
 
@@ -12,13 +13,7 @@ using platform::Sprite;
 using platform::Vec2;
 
 InteractiveObject* InteractiveObject::create(platform::Layer* layer, int id) {
-    auto* object = new InteractiveObject();
-    if (!object->init(layer, id)) {
-        object->release();
-        return nullptr;
-    }
-    object->autorelease();
-    return object;
+    return platform::Factory::autoreleased<InteractiveObject>(&InteractiveObject::init, layer, id);
 }
 
 bool InteractiveObject::init(platform::Layer* aLayer, int anId) {

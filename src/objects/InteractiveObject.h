@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "objects/AnimationsDatabase.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -76,6 +77,7 @@ class InteractiveObject : public platform::Ref {
     int waitCount = 0;
 
   private:
+    friend class platform::Factory;
     InteractiveObject() = default;
     platform::Sprite* picture(int s, int index) const;
     void addPicture(int s, int index);

@@ -6,6 +6,7 @@
 
 #include "app/Placement.h"
 #include "audio/SFX.h"
+#include "platform/Factory.h"
 
 using platform::Sprite;
 using platform::Vec2;
@@ -88,12 +89,7 @@ void Invotory::resetState() {
 }
 
 Invotory* Invotory::create(platform::Layer* layer) {
-    auto* inventory = new Invotory();
-    if (!inventory->init(layer)) {
-        inventory->release();
-        return nullptr;
-    }
-    return inventory;
+    return platform::Factory::retained<Invotory>(&Invotory::init, layer);
 }
 
 bool Invotory::init(platform::Layer* aLayer) {

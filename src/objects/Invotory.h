@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -134,5 +135,6 @@ class Invotory : public platform::Ref {
     int hidden[kHiddenCount] = {};
 
   private:
+    friend class platform::Factory;
     Invotory() = default;
 };
