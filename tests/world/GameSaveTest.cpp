@@ -139,7 +139,7 @@ TEST_F(GameSaveTest, StoredValuesOutOfRange) {
         {3, 30, 100, 160, 2, 30, {100, 160}},  // the world follows the screen
         {3, 50, 500, 160, 3, 50, {200, 167}},  // off the design area: the world's start
         {3, 50, 100, -3, 3, 50, {200, 167}},   //
-        {2, 29, 320, 155, 2, 29, {320, 155}},  // on the edge is inside
+        {2, 28, 320, 240, 2, 28, {320, 240}},  // on the edge is inside
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
