@@ -43,3 +43,10 @@ void addPlayScreen(AssetBuilder& b);     // backgrounds, loading sign, cave ligh
 void addHero(AssetBuilder& b);           // the hero's sheets
 void addObjects(AssetBuilder& b);        // the interactive objects' state pictures
 void addCutscenes(AssetBuilder& b);      // the in-game cutscenes' pictures
+void addInventory(AssetBuilder& b);      // the inventory's bubble and the items' icons
+void addCompanions(AssetBuilder& b);     // the cat's poses and the fly's flap
+void addCrossings(AssetBuilder& b);      // the crocodile's crossing with the cat on its back
+
+// The pictures of in-game cutscene `id` from the base path `path` (its own or one the play layer
+// gives it).
+void addCutscene(AssetBuilder& b, int id, const std::string& path);

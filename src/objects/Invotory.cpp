@@ -82,6 +82,32 @@ std::string Invotory::iconPath(int index) {
     return path;
 }
 
+const char* Invotory::itemName(int item) {
+    static constexpr const char* names[kLastShown + 1] = {"",
+                                                          "stick",
+                                                          "feather",
+                                                          "wasp gift",
+                                                          "golden apple",
+                                                          "bottle",
+                                                          "filled bottle",
+                                                          "monster gift",
+                                                          "bottled ant",
+                                                          "diamond",
+                                                          "bush",
+                                                          "star potato",
+                                                          "yarn ball",
+                                                          "lantern",
+                                                          "plant gift",
+                                                          "weird fruit",
+                                                          "insect",
+                                                          "chest gift",
+                                                          "flamingo gift",
+                                                          "claw",
+                                                          "firefly",
+                                                          "egg"};
+    return isShown(item) ? names[item] : "";
+}
+
 void Invotory::resetState() {
     selectedItem = ITEM_NONE;
     selectedBug = false;

@@ -71,6 +71,8 @@ class Invotory : public platform::Ref {
     // Icon picture 0..20 (item 1..21 shows icon item - 1).
     static std::string iconPath(int index);
     static bool isShown(int item) { return item >= kFirstShown && item <= kLastShown; }
+    // What a shown item is called ("golden apple"); empty for any other value.
+    static const char* itemName(int item);
 
     // What the player has picked for use: an item (0 none), the fly, the cat.
     static int selectedItem;
