@@ -130,6 +130,8 @@ class Game : public platform::Layer {
 
     // Whether the play layer's overlay is fading to black (or holding black) for a change.
     bool exitFadeRunning() const { return fade && fade->fadingIn; }
+    // The exit whose tap zone holds p, or -1 (world links cannot be tapped).
+    int tappedExit(platform::Vec2 p) const;
 
     platform::Size layoutSize;
     int frameCount = 0;
@@ -260,8 +262,6 @@ class Game : public platform::Layer {
     // Whether the hero walks out by the tapped exit (exitTarget set) or a guard keeps him.
     bool mayLeaveBy(int direction);
     bool tapExtraZone(platform::Vec2 p);
-    // The exit whose tap zone holds p, or -1 (world links cannot be tapped).
-    int tappedExit(platform::Vec2 p) const;
     void walkHero(const HeroWalk& walk);
     void walkOut(int direction);
 
