@@ -30,9 +30,14 @@ Rect pictureOf(Vec2 position, float w, float h) {
     return {position, {w, h}};
 }
 
+// The hero's centre, where the ring's anchor is put on the next frame.
+Vec2 heroCentre(const Game& g) {
+    return {g.player->position.x + g.player->frameWidth * 0.5f, g.player->position.y + g.player->frameHeight * 0.5f};
+}
+
 // The hero's tap: within 15 whole points of his centre on both axes.
 bool onHero(const Game& g, Vec2 p) {
-    const Vec2 a = g.invotory->anchor;
+    const Vec2 a = heroCentre(g);
     return std::abs(static_cast<int>(p.x - a.x)) < 15 && std::abs(static_cast<int>(p.y - a.y)) < 15;
 }
 
@@ -117,7 +122,7 @@ std::string TesterCommands::objectPoint(int id, Vec2& point) {
 std::string TesterCommands::heroPoint(Vec2& point) {
     const Game* g = playLayer();
     if (!g) return kNotInPlay;
-    const Vec2 a = g->invotory->anchor;
+    const Vec2 a = heroCentre(*g);
     const Rect around{{a.x - 14, a.y - 14}, {28, 28}};
     if (findPoint(
             around, a, [&](Vec2 p) { return onHero(*g, p) && !onCompanion(*g, p); }, point))
