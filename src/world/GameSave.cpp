@@ -122,12 +122,15 @@ void Game::restoreCompanions() {
     if (fly->joined) fly->showBug();
 }
 
-// The six slots, then the hidden possessions; the outcome codes that play never stores are ignored.
+// The six slots, then the hidden possessions; the outcome codes that play never stores (the
+// companions, the word, the guard, ...) are ignored, the lantern used on screen 37 is kept.
 void Game::restoreInventory() {
     const GameArchive* game = GameArchive::sharedInstance();
     for (std::int32_t item : game->slotItems) invotory->addItem(item);
-    for (std::int32_t item : game->hiddenItems)
-        if (item < ITEM_FLY || item > ITEM_FATAL) invotory->addItem(item);
+    for (std::int32_t item : game->hiddenItems) {
+        const bool outcomeCode = item >= ITEM_FLY && item <= ITEM_FATAL && item != ITEM_LANTERN_USED;
+        if (!outcomeCode) invotory->addItem(item);
+    }
 }
 
 // Done objects rest in their done state (the ways to the next world are never stored as done), and

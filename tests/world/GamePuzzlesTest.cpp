@@ -342,3 +342,16 @@ TEST_F(PuzzleTest, TapsDuringTheExitFadeClaimNothing) {
     EXPECT_FALSE(game->invotory->holds(ITEM_GOLDEN_APPLE));
     EXPECT_EQ(fileBytes(saveDir / "game.dat").at(kObjectDoneOffset), 0);
 }
+
+TEST_F(PuzzleTest, AChangeOfWorldUnloadsTheScreenLeft) {
+    ASSERT_NE(freshGame(), nullptr);
+    for (int n = 1; n <= AnimationsDatabase::record(10, State::OBJECT_SUCCESS).frameCount; ++n)
+        fakeImage(AnimationsDatabase::framePath(10, State::OBJECT_SUCCESS, n), 20, 20);
+    arrive(17, object(10)->tapCentre());
+    ASSERT_FALSE(object(10)->frames[State::OBJECT_SUCCESS].empty());
+    offerKey(*game, ITEM_MONSTER_GIFT);
+    tapObject(10);
+    ASSERT_TRUE(runUntil([&] { return game->world == 2; }, 4000));
+    EXPECT_EQ(game->previousScreen, Game::NO_PREVIOUS_SCREEN);
+    for (int s = 0; s < AnimationsDatabase::kStateCount; ++s) EXPECT_TRUE(object(10)->frames[s].empty()) << s;
+}
