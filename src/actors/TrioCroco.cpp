@@ -1,0 +1,84 @@
+#include "actors/TrioCroco.h"
+
+#include "app/Placement.h"
+
+using platform::Sprite;
+using platform::Vec2;
+
+bool TrioCroco::inDropZone(Vec2 p) {
+    const platform::Rect& z = DROP_ZONE;
+    return p.x >= z.origin.x && p.x <= z.origin.x + z.size.width && p.y >= z.origin.y &&
+           p.y <= z.origin.y + z.size.height;
+}
+
+Vec2 TrioCroco::bushSpot(bool onPotato, bool onFruit) {
+    if (onPotato) return BUSH_ON_POTATO;
+    if (onFruit) return BUSH_ON_FRUIT;
+    return BUSH_ALONE;
+}
+
+TrioCroco* TrioCroco::create(platform::Layer* layer) {
+    auto* trio = new TrioCroco();
+    if (!trio->initTrio(layer)) {
+        trio->release();
+        return nullptr;
+    }
+    return trio;
+}
+
+bool TrioCroco::initTrio(platform::Layer* aLayer) {
+    if (!aLayer) return false;
+    layoutSize = placement::layoutSize();
+    layer = aLayer;
+    dropZone = DROP_ZONE;
+    screen = SCREEN;
+    potatoPlaced = fruitPlaced = bushPlaced = stacked = false;
+    potato = Sprite::create(POTATO_PICTURE);
+    bush = Sprite::create(BUSH_PICTURE);
+    fruit = Sprite::create(FRUIT_PICTURE);
+    return true;
+}
+
+void TrioCroco::updateTrio() {
+    if (potatoPlaced) placement::setAtPoint(potato, POTATO_SPOT.x, POTATO_SPOT.y, layoutSize);
+    if (fruitPlaced) placement::setAtPoint(fruit, FRUIT_SPOT.x, FRUIT_SPOT.y, layoutSize);
+    if (bushPlaced) {
+        const Vec2 spot = bushSpot(potatoPlaced, fruitPlaced);
+        placement::setAtPoint(bush, spot.x, spot.y, layoutSize);
+    }
+}
+
+bool TrioCroco::handleTap(Vec2 point, int selectedItem) {
+    if (stacked) return false;
+    const bool dropped = inDropZone(point);
+    if (dropped) {
+        if (selectedItem == POTATO_ITEM) potatoPlaced = true;
+        if (selectedItem == FRUIT_ITEM) fruitPlaced = true;
+        if (selectedItem == BUSH_ITEM) bushPlaced = true;
+    }
+    showPlaced();
+    if (potatoPlaced && fruitPlaced && bushPlaced) stacked = true;
+    return dropped;
+}
+
+void TrioCroco::showPlaced() {
+    if (potato) potato->setVisible(potatoPlaced);
+    if (fruit) fruit->setVisible(fruitPlaced);
+    if (bush) bush->setVisible(bushPlaced);
+}
+
+void TrioCroco::addTrioToLayer() {
+    if (!stacked) {
+        layer->addChild(potato, POTATO_Z_ORDER);
+        layer->addChild(fruit, FRUIT_Z_ORDER);
+        layer->addChild(bush, BUSH_Z_ORDER);
+    }
+    potatoPlaced = fruitPlaced = bushPlaced = false;
+    showPlaced();
+}
+
+void TrioCroco::setTrioVisible(bool visible) {
+    if (potato) potato->setVisible(visible);
+    if (fruit) fruit->setVisible(visible);
+    if (bush) bush->setVisible(visible);
+}
