@@ -1,14 +1,13 @@
 #include "actors/TrioCroco.h"
 
+#include "actors/TapAreas.h"
 #include "app/Placement.h"
 
 using platform::Sprite;
 using platform::Vec2;
 
 bool TrioCroco::inDropZone(Vec2 p) {
-    const platform::Rect& z = DROP_ZONE;
-    return p.x >= z.origin.x && p.x <= z.origin.x + z.size.width && p.y >= z.origin.y &&
-           p.y <= z.origin.y + z.size.height;
+    return TapAreas::holds(DROP_ZONE, p);
 }
 
 Vec2 TrioCroco::bushSpot(bool onPotato, bool onFruit) {

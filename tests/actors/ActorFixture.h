@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/Placement.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
@@ -40,6 +42,17 @@ class ActorTest : public EngineTest {
     static platform::Vec2 drawnCentre(const platform::Sprite* s) {
         const platform::Size c = s->getContentSize();
         return s->nodeToWorldTransform().apply({c.width * 0.5f, c.height * 0.5f});
+    }
+
+    // The letters whose sounds were played since the last call, in order.
+    static std::string lettersSung() {
+        std::string letters;
+        const std::string folder = "Sounds/MISC/lettres/";
+        for (const auto& call : audio()->log()) {
+            if (call.op == "effect" && call.path.rfind(folder, 0) == 0) letters += call.path[folder.size()];
+        }
+        audio()->clearLog();
+        return letters;
     }
 
     platform::RefPtr<platform::Layer> layer;
