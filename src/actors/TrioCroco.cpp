@@ -81,3 +81,11 @@ void TrioCroco::setTrioVisible(bool visible) {
     if (fruit) fruit->setVisible(visible);
     if (bush) bush->setVisible(visible);
 }
+
+std::vector<int> TrioCroco::placedItems() const {
+    std::vector<int> items;
+    if (potatoPlaced) items.push_back(POTATO_ITEM);
+    if (fruitPlaced) items.push_back(FRUIT_ITEM);
+    if (bushPlaced) items.push_back(BUSH_ITEM);
+    return items;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -47,6 +49,8 @@ class TrioCroco : public platform::Ref {
     void addTrioToLayer();
     // Shows or hides the three pictures (hidden while a success cutscene plays on the screen).
     void setTrioVisible(bool visible);
+    // The items placed so far, in the order potato, fruit, bush.
+    std::vector<int> placedItems() const;
 
     platform::Size layoutSize;
     platform::Layer* layer = nullptr;  // not owned

@@ -1,5 +1,7 @@
 #include "actors/TrioCroco.h"
 
+#include <vector>
+
 #include "actors/ActorFixture.h"
 
 namespace {
@@ -45,6 +47,7 @@ TEST_F(TrioCrocoTest, AnItemPlacedTwiceLeavesTheStackUnsolved) {
     drop(TrioCroco::FRUIT_ITEM);
     EXPECT_FALSE(trio->bushPlaced);
     EXPECT_FALSE(trio->stacked);
+    EXPECT_EQ(trio->placedItems(), (std::vector<int>{TrioCroco::POTATO_ITEM, TrioCroco::FRUIT_ITEM}));
 }
 
 TEST_F(TrioCrocoTest, TheBushRestsOnWhatLiesUnderIt) {
