@@ -9,12 +9,7 @@ std::string Cascade::framePath(int i) {
 }
 
 Cascade* Cascade::create(platform::Layer* layer) {
-    auto* cascade = new Cascade();
-    if (!cascade->initCascade(layer)) {
-        cascade->release();
-        return nullptr;
-    }
-    return cascade;
+    return platform::Factory::retained<Cascade>(&Cascade::initCascade, layer);
 }
 
 bool Cascade::initCascade(platform::Layer* aLayer) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/PictureCycle.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -34,5 +35,6 @@ class Cascade : public platform::Ref {
     int screen = SCREEN;
 
   private:
+    friend class platform::Factory;
     Cascade() = default;
 };

@@ -24,12 +24,7 @@ std::string Cocons::cocoonPath(char c) {
 }
 
 Cocons* Cocons::create(platform::Layer* layer) {
-    auto* cocons = new Cocons();
-    if (!cocons->initCocons(layer)) {
-        cocons->release();
-        return nullptr;
-    }
-    return cocons;
+    return platform::Factory::retained<Cocons>(&Cocons::initCocons, layer);
 }
 
 bool Cocons::initCocons(platform::Layer* aLayer) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -67,5 +68,6 @@ class Cocons : public platform::Ref {
     bool rewarded = false;  // restored from the save
 
   private:
+    friend class platform::Factory;
     Cocons() = default;
 };

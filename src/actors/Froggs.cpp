@@ -40,19 +40,21 @@ Vec2 Froggs::zoomedTapToPicture(Vec2 tap, Vec2 scale, Size layout) {
     // The touch conversion divides the window point by the layer's scale without undoing the
     // scaling about the window centre; the picture point follows from how setAtPoint places it.
     const double w = layout.width, h = layout.height;
-    const double x = tap.x - w / 2.0 + 320.0 - w / (2.0 * scale.x);
-    const double y = tap.y - 240.0 + h / 2.0 + h / (2.0 * scale.y);
+    const double dw = placement::DESIGN_SIZE.width, dh = placement::DESIGN_SIZE.height;
+    const double x = tap.x - w / 2.0 + dw - w / (2.0 * scale.x);
+    const double y = tap.y - dh + h / 2.0 + h / (2.0 * scale.y);
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 Vec2 Froggs::pictureToScreen(Vec2 p, Vec2 scale, Size layout) {
     const double w = layout.width, h = layout.height;
+    const double dw = placement::DESIGN_SIZE.width, dh = placement::DESIGN_SIZE.height;
     // Window offsets from the centre, as the layer draws the point.
-    const double dx = scale.x * (p.x + w / 2.0 - 320.0);
+    const double dx = scale.x * (p.x + w / 2.0 - dw);
     const double dy = scale.y * (h / 2.0 - p.y);
     // Back to the design frame as it is drawn unzoomed (scale W / 320, H / 240).
-    const double x = (dx + w / 2.0) * 320.0 / w;
-    const double y = 240.0 - (h / 2.0 + dy) * 240.0 / h;
+    const double x = (dx + w / 2.0) * dw / w;
+    const double y = dh - (h / 2.0 + dy) * dh / h;
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -66,12 +68,7 @@ float Froggs::jumpHeight(int f) {
 }
 
 Froggs* Froggs::create(platform::Layer* layer) {
-    auto* froggs = new Froggs();
-    if (!froggs->initFroggs(layer)) {
-        froggs->release();
-        return nullptr;
-    }
-    return froggs;
+    return platform::Factory::retained<Froggs>(&Froggs::initFroggs, layer);
 }
 
 bool Froggs::initFroggs(platform::Layer* aLayer) {
@@ -109,9 +106,13 @@ bool Froggs::initFroggs(platform::Layer* aLayer) {
         placement::setAtPoint(branch, BRANCH_POSITION.x, BRANCH_POSITION.y, layoutSize);
     }
     water0 = Sprite::create(WATER0_PICTURE);
-    if (water0) placement::setAtPoint(water0, 0.f, 240.f - water0->getContentSize().height, layoutSize);
+    if (water0)
+        placement::setAtPoint(water0, 0.f, placement::DESIGN_SIZE.height - water0->getContentSize().height,
+                              layoutSize);
     water1 = Sprite::create(WATER1_PICTURE);
-    if (water1) placement::setAtPoint(water1, 0.f, 240.f - water1->getContentSize().height, layoutSize);
+    if (water1)
+        placement::setAtPoint(water1, 0.f, placement::DESIGN_SIZE.height - water1->getContentSize().height,
+                              layoutSize);
     pondFrames = 0;
     waterShift = 0.f;
     emptyRing();
@@ -185,7 +186,8 @@ void Froggs::updateScenery() {
     if (water1) water1->setOpacity(opacityOf(255.f * shimmer(c, 500)));
     waterShift = 16.f * shimmer(c, 700);
     if (water1)
-        placement::setAtPoint(water1, waterShift, 240.f - water1->getContentSize().height, layoutSize);
+        placement::setAtPoint(water1, waterShift,
+                              placement::DESIGN_SIZE.height - water1->getContentSize().height, layoutSize);
     pondFrames += 1;
 }
 

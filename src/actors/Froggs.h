@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -111,6 +112,7 @@ class Froggs : public platform::Ref {
     bool heardQueen = false;  // restored from the save; set when screen 7 is shown
 
   private:
+    friend class platform::Factory;
     Froggs() = default;
     void emptyRing();
     void updateScenery();

@@ -12,12 +12,7 @@ std::string IntroWorld::beamPath(int i) {
 }
 
 IntroWorld* IntroWorld::create(platform::Layer* layer, Player* hero) {
-    auto* intro = new IntroWorld();
-    if (!intro->initIntro(layer, hero)) {
-        intro->release();
-        return nullptr;
-    }
-    return intro;
+    return platform::Factory::retained<IntroWorld>(&IntroWorld::initIntro, layer, hero);
 }
 
 bool IntroWorld::initIntro(platform::Layer* aLayer, Player* aHero) {

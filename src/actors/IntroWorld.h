@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -55,6 +56,7 @@ class IntroWorld : public platform::Ref {
     bool stoodUp = false;
 
   private:
+    friend class platform::Factory;
     IntroWorld() = default;
     void lightBeams(float heroY, int sinceLanding);
     void drift();

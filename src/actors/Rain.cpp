@@ -28,17 +28,13 @@ float Rain::musicCap(int s) {
 }
 
 float Rain::startX(long random, int index, float dropWidth) {
-    const long span = std::max(1L, static_cast<long>(std::floor(160.f - dropWidth * 0.5f)));
-    return static_cast<float>(random % span + (index % 2 == 0 ? 160 : 0));
+    const float half = placement::DESIGN_SIZE.width / 2.f;
+    const long span = std::max(1L, static_cast<long>(std::floor(half - dropWidth * 0.5f)));
+    return static_cast<float>(random % span) + (index % 2 == 0 ? half : 0.f);
 }
 
 Rain* Rain::create(platform::Layer* layer, int s) {
-    auto* rain = new Rain();
-    if (!rain->initRain(layer, s)) {
-        rain->release();
-        return nullptr;
-    }
-    return rain;
+    return platform::Factory::retained<Rain>(&Rain::initRain, layer, s);
 }
 
 bool Rain::initRain(platform::Layer* aLayer, int s) {
@@ -79,7 +75,8 @@ void Rain::updateRain() {
         for (int i = 0; i < dropCount; ++i) {
             Drop& d = drops[i];
             d.y += DROP_SPEED;
-            if (d.y > 240.f) startDrop(i, d.sprite ? d.sprite->getContentSize().height : 0.f);
+            if (d.y > placement::DESIGN_SIZE.height)
+                startDrop(i, d.sprite ? d.sprite->getContentSize().height : 0.f);
             placement::setAtPoint(d.sprite, d.x, d.y, layoutSize);
         }
     } else {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/PictureCycle.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -66,6 +67,7 @@ class Rain : public platform::Ref {
     platform::RefPtr<platform::Sprite> sheets[SHEET_COUNT];
 
   private:
+    friend class platform::Factory;
     Rain() = default;
     // A new x and y above the top edge for drop i.
     void startDrop(int i, float extraHeight);

@@ -17,12 +17,7 @@ Vec2 TrioCroco::bushSpot(bool onPotato, bool onFruit) {
 }
 
 TrioCroco* TrioCroco::create(platform::Layer* layer) {
-    auto* trio = new TrioCroco();
-    if (!trio->initTrio(layer)) {
-        trio->release();
-        return nullptr;
-    }
-    return trio;
+    return platform::Factory::retained<TrioCroco>(&TrioCroco::initTrio, layer);
 }
 
 bool TrioCroco::initTrio(platform::Layer* aLayer) {

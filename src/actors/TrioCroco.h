@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -65,6 +66,7 @@ class TrioCroco : public platform::Ref {
     platform::RefPtr<platform::Sprite> fruit;
 
   private:
+    friend class platform::Factory;
     TrioCroco() = default;
     void showPlaced();
 };
