@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/ClassState.h"
 #include "app/Placement.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
@@ -11,24 +12,23 @@
 #include "support/EngineFixture.h"
 
 // A layer placed as the play layer places its own (scaled to the layout, its origin at the window
-// centre) on the null backend, for actors that draw into it.
+// centre) on the null backend, with every class-wide value fresh, for actors that draw into it.
 class ActorTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
+        ClassState::resetAll();
         makeLayer();
     }
     void TearDown() override {
         layer.reset();
         EngineTest::TearDown();
+        ClassState::resetAll();
     }
     void makeLayer() {
         layer = platform::Layer::create();
         layout = placement::layoutSize();
-        const platform::Size win = director()->getWinSize();
-        layer->setScaleX(layout.width / 320.f);
-        layer->setScaleY(layout.height / 240.f);
-        layer->setPosition(win.width / 2.f, win.height / 2.f);
+        placement::fitToDesignArea(layer, layout);
     }
 
     // The design point of a sprite's top-left corner, undoing setAtPoint.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "actors/ActorFixture.h"
-#include "audio/SFX.h"
 
 namespace {
 
@@ -11,7 +10,6 @@ class CoconsTest : public ActorTest {
   protected:
     void SetUp() override {
         ActorTest::SetUp();
-        SFX::resetState();
         for (char c : std::string("enatgr")) fakeImage(Cocons::cocoonPath(c), 24, 32);
         cocons = platform::RefPtr<Cocons>::adopt(Cocons::create(layer));
         ASSERT_TRUE(cocons);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "actors/ActorFixture.h"
-#include "audio/SFX.h"
 
 namespace {
 
@@ -11,7 +10,6 @@ class FroggsTest : public ActorTest {
   protected:
     void SetUp() override {
         ActorTest::SetUp();
-        SFX::resetState();
         // Frames of 16 x 16 points; a branch of four 40-point frames; two strips of water.
         fakeImage(Froggs::SHEET_PICTURE, 80, 80);
         fakeImage(Froggs::BRANCH_PICTURE, 160, 30);
