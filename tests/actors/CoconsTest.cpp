@@ -106,3 +106,17 @@ TEST_F(CoconsTest, OffTheirScreenTheCocoonsTakeNoTap) {
     EXPECT_FLOAT_EQ(corner(cocons->cocoons[3].sprite).x, 170.f);
     EXPECT_FLOAT_EQ(corner(cocons->cocoons[3].sprite).y, 141.f);
 }
+
+TEST_F(CoconsTest, WithoutTheirPicturesTheCocoonsStillListen) {
+    platform::null::FakeImageRegistry::instance().clear();
+    director()->getTextureCache().removeAllTextures();
+    cocons = platform::RefPtr<Cocons>::adopt(Cocons::create(layer));
+    cocons->addCoconsToLayer();
+    cocons->setCoconsVisible(true);
+    for (char c : std::string(Cocons::WORD)) {
+        EXPECT_TRUE(cocons->handleTap(Cocons::POSITIONS[indexOf(c)]));
+        run(Cocons::PULSE_FRAMES + 1);
+    }
+    run(Cocons::FADE_FRAMES);
+    EXPECT_TRUE(cocons->solved);
+}

@@ -245,3 +245,21 @@ TEST_F(FroggsTest, TheZoomsEndGivesControlBackUnlessAWordIsBeingTaught) {
     // Solved on a replay, nothing to teach: nothing else would.
     EXPECT_TRUE(Froggs::zoomEndGivesControl(true, false));
 }
+
+TEST_F(FroggsTest, WithoutItsPicturesThePondStillPlays) {
+    platform::null::FakeImageRegistry::instance().clear();
+    director()->getTextureCache().removeAllTextures();
+    makePond();
+    pond->heardQueen = true;
+    // Without a sheet every tap area is a single point at a frog's resting place.
+    for (int j = 0; j < Froggs::FROG_COUNT; ++j) {
+        EXPECT_TRUE(pond->handleTap(Froggs::REST[j]));
+        run(Froggs::SONG_FRAMES + 1);
+    }
+    EXPECT_FALSE(pond->listening);
+    run(Froggs::FINALE_FRAMES + 1);
+    EXPECT_TRUE(pond->solved);
+    pond->rewarded = true;
+    pond->setFroggsVisible(true);
+    run(1);
+}

@@ -141,3 +141,14 @@ TEST_F(IntroWorldTest, TheBeamsDriftLeftThenBackOnceTheThirdHasMovedTwice) {
     EXPECT_LT(intro->shift1, -4);
     EXPECT_FLOAT_EQ(corner(intro->beams[0]).x, 154.f + static_cast<float>(intro->shift0));
 }
+
+TEST_F(IntroWorldTest, WithoutItsPicturesTheFallStillEnds) {
+    platform::null::FakeImageRegistry::instance().clear();
+    director()->getTextureCache().removeAllTextures();
+    intro = platform::RefPtr<IntroWorld>::adopt(IntroWorld::create(layer, hero));
+    intro->addIntroToLayer();
+    int n = 0;
+    while (!intro->done && n++ < 2000) frame();
+    EXPECT_TRUE(intro->done);
+    EXPECT_FLOAT_EQ(hero->position.y, 157.f);
+}

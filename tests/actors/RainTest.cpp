@@ -118,3 +118,14 @@ TEST_F(RainTest, MusicIsCappedMoreTheHeavierTheRain) {
     EXPECT_FLOAT_EQ(Rain::musicCap(26), 1.f);
     EXPECT_FALSE(Rain::create(layer, 37));
 }
+
+TEST_F(RainTest, WithoutItsPicturesTheRainStillFalls) {
+    platform::null::FakeImageRegistry::instance().clear();
+    director()->getTextureCache().removeAllTextures();
+    for (int s = Rain::FIRST_SCREEN; s <= Rain::LAST_SCREEN; ++s) {
+        auto rain = make(s);
+        ASSERT_TRUE(rain);
+        for (int f = 0; f < 100; ++f) rain->updateRain();
+        EXPECT_EQ(rain->dropCount, Rain::dropCountFor(s));
+    }
+}

@@ -98,3 +98,16 @@ TEST_F(TrioCrocoTest, LeavingTheScreenUndoesAPartialStack) {
     EXPECT_EQ(trio->potato->getParent(), nullptr);
     EXPECT_FALSE(drop(TrioCroco::FRUIT_ITEM));
 }
+
+TEST_F(TrioCrocoTest, WithoutItsPicturesTheStackStillCompletes) {
+    platform::null::FakeImageRegistry::instance().clear();
+    director()->getTextureCache().removeAllTextures();
+    trio = platform::RefPtr<TrioCroco>::adopt(TrioCroco::create(layer));
+    trio->addTrioToLayer();
+    for (int item : {TrioCroco::BUSH_ITEM, TrioCroco::POTATO_ITEM, TrioCroco::FRUIT_ITEM}) {
+        drop(item);
+        trio->updateTrio();
+    }
+    trio->setTrioVisible(false);
+    EXPECT_TRUE(trio->stacked);
+}
