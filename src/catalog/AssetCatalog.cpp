@@ -23,6 +23,7 @@ std::vector<Entry> build() {
     addHero(b);
     addObjects(b);
     addCutscenes(b);
+    addActors(b);
     return b.take();
 }
 
