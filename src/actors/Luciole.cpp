@@ -9,12 +9,7 @@
 #include "platform/Director.h"
 
 Luciole* Luciole::create(platform::Layer* layer, platform::Vec2 position, int screen, int artwork) {
-    auto* luciole = new Luciole();
-    if (!luciole->initLuciole(layer, position, screen, artwork)) {
-        luciole->release();
-        return nullptr;
-    }
-    return luciole;
+    return platform::Factory::retained<Luciole>(&Luciole::initLuciole, layer, position, screen, artwork);
 }
 
 bool Luciole::initLuciole(platform::Layer* aLayer, platform::Vec2 start, int aScreen, int anArtwork) {
@@ -48,7 +43,8 @@ bool Luciole::isOnFirefly(platform::Vec2 at, platform::Size size, platform::Vec2
 float Luciole::hintVolume(platform::Vec2 at, platform::Vec2 p) {
     const float dx = p.x - at.x, dy = p.y - at.y;
     const float d = std::sqrt(dx * dx + dy * dy);
-    const float farX = std::max(at.x, 320.f - at.x), farY = std::max(at.y, 240.f - at.y);
+    const float farX = std::max(at.x, placement::DESIGN_SIZE.width - at.x),
+                farY = std::max(at.y, placement::DESIGN_SIZE.height - at.y);
     const float r = d / std::sqrt(farX * farX + farY * farY);
     if (r > 0.7f) return 0.25f;
     if (r > 0.4f) return 0.5f;

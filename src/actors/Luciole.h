@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/FireflyDrift.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -45,5 +46,6 @@ class Luciole : public platform::Ref, public FireflyDrift {
     platform::Layer* layer = nullptr;  // not owned
 
   private:
+    friend class platform::Factory;
     Luciole() = default;
 };

@@ -5,12 +5,7 @@
 #include "app/Placement.h"
 
 LuciolesDeco* LuciolesDeco::create(platform::Layer* layer) {
-    auto* deco = new LuciolesDeco();
-    if (!deco->initLuciolesDeco(layer)) {
-        deco->release();
-        return nullptr;
-    }
-    return deco;
+    return platform::Factory::retained<LuciolesDeco>(&LuciolesDeco::initLuciolesDeco, layer);
 }
 
 bool LuciolesDeco::initLuciolesDeco(platform::Layer* aLayer) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "actors/FireflyDrift.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -35,5 +36,6 @@ class LuciolesDeco : public platform::Ref {
     std::array<Record, COUNT> lucioles;
 
   private:
+    friend class platform::Factory;
     LuciolesDeco() = default;
 };

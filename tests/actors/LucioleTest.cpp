@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "app/ClassState.h"
 #include "audio/SFX.h"
 #include "audio/SoundFiles.h"
 #include "objects/AnimationsDatabase.h"
@@ -18,7 +19,7 @@ class LucioleTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        SFX::resetState();
+        ClassState::resetAll();
         srand48(5);
         fakeImage(Luciole::PICTURE, 8, 8);
         layer = platform::Layer::create();
@@ -32,7 +33,7 @@ class LucioleTest : public EngineTest {
         luciole->releaseDatas();
         luciole.reset();
         layer.reset();
-        SFX::resetState();
+        ClassState::resetAll();
         EngineTest::TearDown();
     }
     // The effect volume and the file of the last hint played; volume -1 when none was.
