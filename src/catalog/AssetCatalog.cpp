@@ -23,6 +23,9 @@ std::vector<Entry> build() {
     addHero(b);
     addObjects(b);
     addCutscenes(b);
+    addHud(b);
+    addPopups(b);
+    addFireflies(b);
     return b.take();
 }
 
