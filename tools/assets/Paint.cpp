@@ -923,6 +923,16 @@ void fireflyShape(cairo_t* cr, double cx, double cy, double r, bool neutral) {
     cairo_fill(cr);
 }
 
+// A rounded box filled with a gradient running down it, framed by a one-point border.
+void framedBox(cairo_t* cr, Box b, double radius, Rgb top, Rgb bottom, Rgb border) {
+    roundedRect(cr, b.x, b.y, b.w, b.h, radius);
+    fillGradient(cr, b.y, b.h, top, bottom);
+    roundedRect(cr, b.x, b.y, b.w, b.h, radius);
+    colour(cr, border);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
 // An arrow pointing up inside a w x h box at the origin, drawn with a dark outline.
 void upArrow(cairo_t* cr, double w, double h, Rgb fill) {
     cairo_move_to(cr, w / 2, 1);
@@ -993,12 +1003,8 @@ void glyphStrip(Canvas& c, const std::string& glyphs) {
 void toggle(Canvas& c, const std::string& name) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    roundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.25);
-    fillGradient(cr, 0, h, {0.35, 0.75, 0.95}, {0.15, 0.40, 0.70});
-    roundedRect(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.25);
-    cairo_set_source_rgb(cr, 0.05, 0.15, 0.35);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    framedBox(cr, {1, 1, w - 2, h - 2}, std::min(w, h) * 0.25, {0.35, 0.75, 0.95}, {0.15, 0.40, 0.70},
+              {0.05, 0.15, 0.35});
     label(cr, name, w / 2, h * 0.33, h * 0.3, w - 3);
     label(cr, "on/off", w / 2, h * 0.72, h * 0.26, w - 3, {1, 1, 0.75});
 }
@@ -1020,12 +1026,8 @@ void countPopup(Canvas& c, int columns, int rows, int total) {
     for (int f = 0; f < columns * rows; ++f) {
         cairo_save(cr);
         cairo_translate(cr, (f / rows) * cw, (f % rows) * ch);
-        roundedRect(cr, 0.5, 0.5, cw - 1, ch - 1, std::min(cw, ch) * 0.3);
-        fillGradient(cr, 0, ch, {0.12, 0.10, 0.30}, {0.05, 0.04, 0.15});
-        roundedRect(cr, 0.5, 0.5, cw - 1, ch - 1, std::min(cw, ch) * 0.3);
-        cairo_set_source_rgb(cr, 1.0, 0.85, 0.35);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        framedBox(cr, {0.5, 0.5, cw - 1, ch - 1}, std::min(cw, ch) * 0.3, {0.12, 0.10, 0.30},
+                  {0.05, 0.04, 0.15}, {1.0, 0.85, 0.35});
         fireflyShape(cr, ch * 0.5, ch * 0.5, ch * 0.42, false);
         label(cr, numberText(f + 1) + "/" + numberText(total), ch + (cw - ch) / 2, ch / 2, ch * 0.42,
               cw - ch - 3, {1, 0.95, 0.6});
