@@ -1,11 +1,13 @@
-// The files of the scenery actors: the frog pond, the waterfall, the cocoons, the rain, the stack
-// puzzle and the first world's intro beams.
+// The files of the fireflies and the scenery actors: the frog pond, the waterfall, the cocoons, the rain, the
+// stack puzzle and the first world's intro beams.
 #include "catalog/AssetBuilder.h"
 
 #include "actors/Cascade.h"
 #include "actors/Cocons.h"
 #include "actors/Froggs.h"
 #include "actors/IntroWorld.h"
+#include "actors/Luciole.h"
+#include "actors/LuciolesDeco.h"
 #include "actors/Rain.h"
 #include "actors/TrioCroco.h"
 
@@ -98,4 +100,11 @@ void addActors(AssetBuilder& b) {
     addRain(b);
     addStack(b);
     addIntroBeams(b);
+}
+
+// The collectable firefly and the decorative one. The hint a tap near a hidden firefly plays is one
+// of the effects (addSounds).
+void addFireflies(AssetBuilder& b) {
+    b.add(Luciole::PICTURE, Art::FIREFLY, 10, 10).index = 0;
+    b.add(LuciolesDeco::PICTURE, Art::FIREFLY, 8, 8).index = 1;
 }

@@ -44,3 +44,6 @@ void addHero(AssetBuilder& b);           // the hero's sheets
 void addObjects(AssetBuilder& b);        // the interactive objects' state pictures
 void addCutscenes(AssetBuilder& b);      // the in-game cutscenes' pictures
 void addActors(AssetBuilder& b);         // the frog pond, waterfall, cocoons, rain, stack, intro beams
+void addHud(AssetBuilder& b);            // arrows, counter, option bar, quit box, ripple, hint arrows
+void addPopups(AssetBuilder& b);         // the firefly and artwork announcements
+void addFireflies(AssetBuilder& b);      // the collectable and the decorative fireflies

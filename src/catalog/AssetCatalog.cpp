@@ -24,6 +24,9 @@ std::vector<Entry> build() {
     addObjects(b);
     addCutscenes(b);
     addActors(b);
+    addHud(b);
+    addPopups(b);
+    addFireflies(b);
     return b.take();
 }
 
