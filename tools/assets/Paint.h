@@ -67,5 +67,17 @@ void sheet(Canvas& c, const std::string& name, int columns, int rows);
 void letter(Canvas& c, char glyph);
 // Inventory icon `number` (the picture of item number + 1).
 void itemIcon(Canvas& c, int number);
+// Text centred on (cx, cy), shrunk to fit `maxWidth`, outlined so it reads on any ground.
+void text(Canvas& c, const std::string& text, double cx, double cy, double size, double maxWidth);
+
+// The Musicom's staff: `rows` five-line staves, row r from rowTop + r * rowPitch, noteHeight high.
+void staff(Canvas& c, int rows, double rowTop, double rowPitch, double noteHeight);
+// A locked note: a dot in a faint ring as wide as the picture.
+void noteDot(Canvas& c);
+// Ghost 1 (the singing one) or 2 (the quest's).
+void ghost(Canvas& c, int which);
+// Picture `frame` (from 0) of `frames` of a tarantula animation: 0 stand, 1 happy, 2 attack,
+// 3 closing. Transparent around the spider, so the screen shows through.
+void tarantula(Canvas& c, int animation, int frame, int frames);
 
 }  // namespace paint
