@@ -1,17 +1,14 @@
 #include "app/NativeEntry.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/AppDelegate.h"
-#include "app/MainScene.h"
-#include "audio/SFX.h"
+#include "app/ClassState.h"
 #include "platform/Director.h"
+#include "platform/FileUtils.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TextureCache.h"
-#include "save/DataArchive.h"
-#include "save/GameArchive.h"
-#include "save/SaveData.h"
-#include "world/Game.h"
 
 namespace native {
 
@@ -22,6 +19,10 @@ std::unique_ptr<AppDelegate> application;
 platform::Director* director() {
     return platform::Director::getInstance();
 }
+
+float surfaceSide(int pixels) {
+    return static_cast<float>(std::clamp(pixels, 1, MAX_SURFACE_SIDE));
+}
 }  // namespace
 
 int onLoad(void* vm) {
@@ -30,20 +31,26 @@ int onLoad(void* vm) {
 }
 
 void rendererReady(int widthPixels, int heightPixels) {
+    const float width = surfaceSide(widthPixels);
+    const float height = surfaceSide(heightPixels);
     if (!director()->hasView()) {
         auto view = std::make_unique<platform::View>();
-        view->setFrameSize(static_cast<float>(widthPixels), static_cast<float>(heightPixels));
+        view->setFrameSize(width, height);
         application = std::make_unique<AppDelegate>(std::move(view));
         application->run();
         return;
     }
-    // The graphics context was recreated: every decoded picture is gone with it.
+    // The graphics context was recreated, possibly with a surface of another size; every decoded
+    // picture is gone with it.
+    director()->getOpenGLView()->setFrameSize(width, height);
     director()->getTextureCache().reloadAllTextures();
     platform::NotificationCenter::getInstance().postNotification("event_come_to_foreground", nullptr);
 }
 
 void renderFrame() {
-    if (application) director()->mainLoop();
+    if (!application) return;
+    director()->mainLoop();
+    if (director()->hasEnded()) platform::FileUtils::getInstance().writer().flush();
 }
 
 void touchBegan(int id, float x, float y) {
@@ -68,6 +75,8 @@ void backKey() {
 
 void pause() {
     if (application) application->applicationDidEnterBackground();
+    // The app may not come back: what it saved must be on disk.
+    platform::FileUtils::getInstance().writer().flush();
 }
 
 void resume() {
@@ -80,15 +89,10 @@ bool hasEnded() {
 }
 
 void shutdown() {
+    platform::FileUtils::getInstance().writer().stop();
     application.reset();
     platform::Director::reset();
-    MainScene::resetState();
-    SFX::resetState();
-    AppDelegate::isPaused = false;
-    Game::currentSlot = 0;
-    DataArchive::deleteInstance();
-    GameArchive::deleteInstance();
-    SaveData::deleteShareData();
+    ClassState::resetAll();
     javaVM = nullptr;
 }
 
