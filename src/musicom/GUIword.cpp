@@ -19,12 +19,7 @@ constexpr float kBobY[6] = {1.32f, 1.f, 0.69f, -0.45f, -1.f, -0.69f};
 }  // namespace
 
 GUIword* GUIword::create(platform::Layer* layer) {
-    auto* display = new GUIword();
-    if (!display->initGUIword(layer)) {
-        display->release();
-        return nullptr;
-    }
-    return display;
+    return platform::Factory::retained<GUIword>(&GUIword::initGUIword, layer);
 }
 
 bool GUIword::initGUIword(platform::Layer* aLayer) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -74,6 +75,7 @@ class GUIword : public platform::Ref {
     int hideFrames = 0;
 
   private:
+    friend class platform::Factory;
     GUIword() = default;
     // Shows character p at its resting place; `sound` plays its letter, `twoLines` lays out long texts.
     void revealLetter(int p, bool sound, bool twoLines);

@@ -12,12 +12,7 @@ float ease(float t) {
 }  // namespace
 
 Ghost* Ghost::create(platform::Layer* layer) {
-    auto* ghost = new Ghost();
-    if (!ghost->initGhost(layer)) {
-        ghost->release();
-        return nullptr;
-    }
-    return ghost;
+    return platform::Factory::retained<Ghost>(&Ghost::initGhost, layer);
 }
 
 bool Ghost::initGhost(platform::Layer* aLayer) {
@@ -26,7 +21,8 @@ bool Ghost::initGhost(platform::Layer* aLayer) {
     layer = aLayer;
     sprite = platform::Sprite::create(PICTURE);
     const float width = sprite ? sprite->getContentSize().width : 0.f;
-    position = {160.f - width * 0.5f, 240.f};
+    // Centred, just below the screen.
+    position = {placement::DESIGN_SIZE.width * 0.5f - width * 0.5f, placement::DESIGN_SIZE.height};
     placement::setAtPoint(sprite, position.x, position.y, layoutSize);
     frames = 0;
     done = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -44,5 +45,6 @@ class Ghost : public platform::Ref {
     int songLetter = 0;
 
   private:
+    friend class platform::Factory;
     Ghost() = default;
 };

@@ -16,12 +16,7 @@ float ease(float t) {
 
 GhostQuest* GhostQuest::create(platform::Layer* layer, platform::Layer* wordLayer, Musicom* musicom,
                                Player* hero) {
-    auto* ghost = new GhostQuest();
-    if (!ghost->initGhost(layer, wordLayer, musicom, hero)) {
-        ghost->release();
-        return nullptr;
-    }
-    return ghost;
+    return platform::Factory::retained<GhostQuest>(&GhostQuest::initGhost, layer, wordLayer, musicom, hero);
 }
 
 bool GhostQuest::initGhost(platform::Layer* aLayer, platform::Layer* wordLayer, Musicom* aMusicom,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -66,6 +67,7 @@ class GhostQuest : public platform::Ref {
     int screen = kScreen;
 
   private:
+    friend class platform::Factory;
     GhostQuest() = default;
     void setOpacity(float value);
 };

@@ -13,12 +13,8 @@ const MusicalObject::Singer* MusicalObject::singerNamed(const std::string& name)
 
 MusicalObject* MusicalObject::create(platform::Layer* layer, platform::Layer* wordLayer,
                                      const std::string& name, int screen) {
-    auto* creature = new MusicalObject();
-    if (!creature->initMusicalObject(layer, wordLayer, name, screen)) {
-        creature->release();
-        return nullptr;
-    }
-    return creature;
+    return platform::Factory::retained<MusicalObject>(&MusicalObject::initMusicalObject, layer, wordLayer,
+                                                      name, screen);
 }
 
 bool MusicalObject::initMusicalObject(platform::Layer* aLayer, platform::Layer* wordLayer,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -71,6 +72,7 @@ class MusicalObject : public platform::Ref {
     int pauseFrames = 50;
 
   private:
+    friend class platform::Factory;
     MusicalObject() = default;
     void startWord();
 

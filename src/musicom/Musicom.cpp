@@ -31,12 +31,7 @@ int Musicom::letterIndex(char c) {
 }
 
 Musicom* Musicom::create(platform::Layer* layer, Player* hero) {
-    auto* musicom = new Musicom();
-    if (!musicom->initMusicom(layer, hero)) {
-        musicom->release();
-        return nullptr;
-    }
-    return musicom;
+    return platform::Factory::retained<Musicom>(&Musicom::initMusicom, layer, hero);
 }
 
 float Musicom::noteX(int i) {
@@ -57,7 +52,8 @@ bool Musicom::initMusicom(platform::Layer* aLayer, Player* aHero) {
     placement::setAtPoint(staffSprite, 0.f, -h, layoutSize);
     buttonSprite = Sprite::create(BUTTON_PICTURE);
     if (buttonSprite) {
-        placement::setAtPoint(buttonSprite, 160.f - sizeOf(buttonSprite).width * 0.5f, 5.f, layoutSize);
+        const float left = placement::DESIGN_SIZE.width * 0.5f - sizeOf(buttonSprite).width * 0.5f;
+        placement::setAtPoint(buttonSprite, left, 5.f, layoutSize);
         buttonSprite->setOpacity(0);
     }
     for (int i = 0; i < kLetterCount; ++i) {
@@ -184,7 +180,8 @@ bool Musicom::touchEnd(platform::Vec2 point, bool isTap) {
             playedPos = (playedPos + 1) % kRingLength;
             used = true;
         }
-        if (point.y > 120.f) {
+        // A tap below the middle of the screen puts the staff away.
+        if (point.y > placement::DESIGN_SIZE.height * 0.5f) {
             hide();
             used = true;
         }
@@ -192,6 +189,7 @@ bool Musicom::touchEnd(platform::Vec2 point, bool isTap) {
     }
     if (shown) {
         const int dx = int(touchStart.x - point.x);
+        // A drag up ends near the top, from below the staff, and not far sideways.
         if (std::abs(dx) <= 160 && point.y <= 40.f && touchStart.y >= 80.f) {
             hide();
             return true;

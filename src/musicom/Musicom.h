@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -135,6 +136,7 @@ class Musicom : public platform::Ref {
     LetterSprite notes[kLetterCount];
 
   private:
+    friend class platform::Factory;
     Musicom() = default;
     // Row and column of note i.
     static int rowOf(int i) { return i / kNotesPerRow; }

@@ -54,12 +54,7 @@ std::string Tarant::endPicture(int n) {
 }
 
 Tarant* Tarant::create(platform::Layer* layer, Musicom* musicom) {
-    auto* tarant = new Tarant();
-    if (!tarant->initTarant(layer, musicom)) {
-        tarant->release();
-        return nullptr;
-    }
-    return tarant;
+    return platform::Factory::retained<Tarant>(&Tarant::initTarant, layer, musicom);
 }
 
 Tarant::~Tarant() {

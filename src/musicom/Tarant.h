@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -86,6 +87,7 @@ class Tarant : public platform::Ref {
     bool finished = false;
 
   private:
+    friend class platform::Factory;
     Tarant() = default;
     // Takes its overlay out of the root scene, so no black screen outlives the tarantula.
     ~Tarant() override;

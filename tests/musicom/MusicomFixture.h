@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClassState.h"
 #include "app/MainScene.h"
 #include "audio/SFX.h"
 #include "audio/SoundFiles.h"
@@ -21,8 +22,7 @@ class MusicomTest : public EngineTest {
 
     void SetUp() override {
         EngineTest::SetUp();
-        SFX::resetState();
-        MainScene::resetState();
+        ClassState::resetAll();
         fakeImage(Musicom::STAFF_PICTURE, 320, int(kStaffHeight));
         fakeImage(Musicom::POINT_PICTURE, 10, 10);
         fakeImage(Musicom::BUTTON_PICTURE, 40, 20);
@@ -45,8 +45,7 @@ class MusicomTest : public EngineTest {
         hero.reset();
         layer.reset();
         scene.reset();
-        MainScene::resetState();
-        SFX::resetState();
+        ClassState::resetAll();
         EngineTest::TearDown();
     }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/FadeInOut.h"
+#include "app/Placement.h"
 #include "musicom/GUIword.h"
 #include "musicom/MusicomFixture.h"
 #include "musicom/Tarant.h"
@@ -13,7 +14,7 @@ class TarantTest : public MusicomTest {
   protected:
     void SetUp() override {
         MusicomTest::SetUp();
-        fakeImage(FadeInOut::BLACK_PICTURE, 16, 16);
+        fakeImage(placement::BLACK_PICTURE, 16, 16);
         for (int n = 0; n < Tarant::kStandFrames; ++n) fakeImage(Tarant::standPicture(n), 320, 240);
         for (int n = 0; n < Tarant::kHappyFrames; ++n) fakeImage(Tarant::happyPicture(n), 320, 240);
         for (int n = 0; n < Tarant::kKillFrames; ++n) fakeImage(Tarant::killPicture(n), 320, 240);
@@ -180,7 +181,7 @@ TEST_F(TarantTest, LeavingOrReleasingItTakesItsOverlayAndPicturesAway) {
 
 TEST_F(TarantTest, MissingPicturesKeepTheTimings) {
     platform::null::FakeImageRegistry::instance().clear();
-    fakeImage(FadeInOut::BLACK_PICTURE, 16, 16);
+    fakeImage(placement::BLACK_PICTURE, 16, 16);
     ASSERT_TRUE(make());
     tarant->handleTap({160, 200});
     frame(170);
