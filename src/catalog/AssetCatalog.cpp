@@ -23,6 +23,9 @@ std::vector<Entry> build() {
     addHero(b);
     addObjects(b);
     addCutscenes(b);
+    addMusicom(b);
+    addSingers(b);
+    addTarantula(b);
     return b.take();
 }
 

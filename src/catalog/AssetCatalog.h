@@ -59,6 +59,11 @@ class AssetCatalog {
         SPRITE,                 // a labelled shape (`label`), picture `frame` of `frameCount` when numbered
         SHEET,                  // a strip or grid of numbered cells showing `label`
         LETTER,                 // the glyph of letter `index` (0 'a' .. 26 '{')
+        STAFF,                  // the Musicom's staff, `rows` rows of notes
+        NOTE_DOT,               // a locked note's dot
+        GHOST,                  // ghost `index` (1 the singing one, 2 the quest's)
+        TARANT_FRAME,           // picture `frame` of `frameCount` of tarantula animation `index`
+                                // (0 stand, 1 happy, 2 attack, 3 closing)
         LETTER_SOUND,           // the note of letter `index` (0 'a' .. 26 '{')
         EFFECT_SOUND,           // sound effect `index`
         MUSIC,                  // music track `index`

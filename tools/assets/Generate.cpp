@@ -14,6 +14,7 @@
 #include "Paint.h"
 #include "Sound.h"
 #include "Tables.h"
+#include "musicom/Musicom.h"
 
 namespace generate {
 
@@ -129,6 +130,18 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             break;
         case Art::LETTER:
             paint::letter(c, char('a' + e.index));
+            break;
+        case Art::STAFF:
+            paint::staff(c, e.rows, Musicom::kNoteTop, Musicom::kNotePitchY);
+            break;
+        case Art::NOTE_DOT:
+            paint::noteDot(c);
+            break;
+        case Art::GHOST:
+            paint::ghost(c, e.index);
+            break;
+        case Art::TARANT_FRAME:
+            paint::tarantula(c, e.index, e.frame - 1, e.frameCount);
             break;
         default:
             return std::nullopt;

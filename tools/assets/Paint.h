@@ -70,8 +70,9 @@ void itemIcon(Canvas& c, int number);
 // Text centred on (cx, cy), shrunk to fit `maxWidth`, outlined so it reads on any ground.
 void text(Canvas& c, const std::string& text, double cx, double cy, double size, double maxWidth);
 
-// The Musicom's staff: `rows` five-line staves, row r from rowTop + r * rowPitch, noteHeight high.
-void staff(Canvas& c, int rows, double rowTop, double rowPitch, double noteHeight);
+// The Musicom's staff: `rows` five-line staves, row r from rowTop + r * rowPitch, as high as a row
+// less a small gap.
+void staff(Canvas& c, int rows, double rowTop, double rowPitch);
 // A locked note: a dot in a faint ring as wide as the picture.
 void noteDot(Canvas& c);
 // Ghost 1 (the singing one) or 2 (the quest's).

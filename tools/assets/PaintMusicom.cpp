@@ -18,7 +18,8 @@ void rgb(cairo_t* cr, double r, double g, double b, double a = 1.0) {
 
 }  // namespace
 
-void staff(Canvas& c, int rows, double rowTop, double rowPitch, double noteHeight) {
+void staff(Canvas& c, int rows, double rowTop, double rowPitch) {
+    const double noteHeight = rowPitch - 2;
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     // A paper band hanging from the top edge, with a rolled lower edge.
