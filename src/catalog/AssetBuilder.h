@@ -43,6 +43,7 @@ void addPlayScreen(AssetBuilder& b);     // backgrounds, loading sign, cave ligh
 void addHero(AssetBuilder& b);           // the hero's sheets
 void addObjects(AssetBuilder& b);        // the interactive objects' state pictures
 void addCutscenes(AssetBuilder& b);      // the in-game cutscenes' pictures
+void addActors(AssetBuilder& b);         // the frog pond, waterfall, cocoons, rain, stack, intro beams
 void addMusicom(AssetBuilder& b);        // the staff, its notes and letters, the hint button
 void addSingers(AssetBuilder& b);        // the singing creatures' sheets and the ghosts
 void addTarantula(AssetBuilder& b);      // the tarantula's animations

@@ -23,6 +23,7 @@ std::vector<Entry> build() {
     addHero(b);
     addObjects(b);
     addCutscenes(b);
+    addActors(b);
     addMusicom(b);
     addSingers(b);
     addTarantula(b);

@@ -59,6 +59,16 @@ class AssetCatalog {
         SPRITE,                 // a labelled shape (`label`), picture `frame` of `frameCount` when numbered
         SHEET,                  // a strip or grid of numbered cells showing `label`
         LETTER,                 // the glyph of letter `index` (0 'a' .. 26 '{')
+        POND_WATER,             // a layer of the frog pond's water (`index` 0 lower, 1 upper)
+        BRANCH,                 // the pond's swaying branch, a strip of `columns` frames
+        FROG_SHEET,             // the frogs: row j sings letter j of `label`, columns the jump
+        WATERFALL_FRAME,        // picture `frame` of `frameCount` of the waterfall
+        COCOON,                 // a cocoon showing letter `index` (0 'a')
+        RAIN_DROP,              // a falling drop
+        RAIN_SHEET,             // full-screen rain, picture `frame` of `frameCount`
+        RAIN_IMPACT,            // full-screen splashes of screen `index`, picture `frame` of `frameCount`
+        STACK_ITEM,             // an item of the stack puzzle (`index` 0 potato, 1 fruit, 2 bush), `label`
+        LIGHT_BEAM,             // beam `index` of the first world's intro
         STAFF,                  // the Musicom's staff, `rows` rows of notes
         NOTE_DOT,               // a locked note's dot
         GHOST,                  // ghost `index` (1 the singing one, 2 the quest's)

@@ -131,6 +131,36 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
         case Art::LETTER:
             paint::letter(c, char('a' + e.index));
             break;
+        case Art::POND_WATER:
+            paint::pondWater(c, e.index);
+            break;
+        case Art::BRANCH:
+            paint::branchStrip(c, e.columns);
+            break;
+        case Art::FROG_SHEET:
+            paint::frogSheet(c, e.columns, e.rows, e.label);
+            break;
+        case Art::WATERFALL_FRAME:
+            paint::waterfallFrame(c, e.frame, e.frameCount);
+            break;
+        case Art::COCOON:
+            paint::cocoon(c, char('a' + e.index));
+            break;
+        case Art::RAIN_DROP:
+            paint::rainDrop(c);
+            break;
+        case Art::RAIN_SHEET:
+            paint::rainSheet(c, e.frame - 1, e.frameCount);
+            break;
+        case Art::RAIN_IMPACT:
+            paint::rainImpact(c, e.index, e.frame - 1, e.frameCount);
+            break;
+        case Art::STACK_ITEM:
+            paint::stackItem(c, e.index, e.label);
+            break;
+        case Art::LIGHT_BEAM:
+            paint::lightBeam(c, e.index);
+            break;
         case Art::STAFF:
             paint::staff(c, e.rows, Musicom::kNoteTop, Musicom::kNotePitchY);
             break;

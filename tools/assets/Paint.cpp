@@ -257,6 +257,36 @@ std::string fittingName(cairo_t* cr, const std::string& name, int object, double
     return "#" + numberText(object) + " " + initials;
 }
 
+// A stone slab with a word carved into it, letter by letter, and a little spider that points at
+// whose name it is.
+void carvedWord(cairo_t* cr, const std::string& word) {
+    const double x = 60, y = 42, w = 200, h = 26;
+    roundedRect(cr, x, y, w, h, 5);
+    cairo_set_source_rgba(cr, 0.55, 0.55, 0.6, 0.95);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.2, 0.2, 0.25, 1);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    const double step = (w - 30) / double(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        label(cr, std::string(1, word[i]), x + 24 + step * (double(i) + 0.5), y + h / 2, 13, step,
+              {0.95, 0.95, 0.85}, {0.15, 0.12, 0.1});
+    }
+    // The spider on the slab's left end.
+    const double sx = x + 12, sy = y + h / 2;
+    cairo_set_source_rgb(cr, 0.1, 0.08, 0.08);
+    cairo_set_line_width(cr, 1);
+    for (int leg = 0; leg < 8; ++leg) {
+        const double side = leg < 4 ? -1 : 1, k = leg % 4;
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, sx + side * 6, sy - 4 + 2.6 * k);
+        cairo_line_to(cr, sx + side * 8, sy - 1 + 2.6 * k);
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, sx, sy, 3.5, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void black(Canvas& c) {
@@ -342,6 +372,15 @@ void background(Canvas& c, const ScreenInfo& s) {
         cairo_fill(cr);
     }
 
+    // A pond, still visible while the water overlays shimmer in and out.
+    if (s.pond.w > 0 && s.pond.h > 0) {
+        cairo_rectangle(cr, s.pond.x, s.pond.y + 6, s.pond.w, s.pond.h - 6);
+        cairo_move_to(cr, s.pond.x, s.pond.y + 6);
+        for (double x = s.pond.x; x <= s.pond.x + s.pond.w; x += 16)
+            cairo_curve_to(cr, x + 4, s.pond.y, x + 12, s.pond.y, x + 16, s.pond.y + 6);
+        fillGradient(cr, s.pond.y, s.pond.h, {0.25, 0.5, 0.75}, {0.08, 0.2, 0.45});
+    }
+
     // The walkable paths: a band where the hero's feet go, from each exit to the waypoint.
     auto feet = [&](Point p) { return Point{p.x + s.heroSize.x / 2, p.y + s.heroSize.y}; };
     const Point hub = feet(s.waypoint);
@@ -406,6 +445,22 @@ void background(Canvas& c, const ScreenInfo& s) {
         label(cr, "#" + numberText(o.id) + " " + o.name, o.hitArea.x + o.hitArea.w / 2, y, 6,
               std::max(20.0, o.hitArea.w - 2), {1, 1, 0.7});
     }
+
+    // Drop zones: a bright dashed frame with what goes there.
+    for (const ScreenInfo::Zone& z : s.zones) {
+        const double dash[] = {5, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_set_line_width(cr, 2);
+        roundedRect(cr, z.area.x + 1, z.area.y + 1, z.area.w - 2, z.area.h - 2, 6);
+        cairo_set_source_rgba(cr, 1, 0.55, 0.1, 0.95);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        roundedRect(cr, z.area.x + 1, z.area.y + 1, z.area.w - 2, z.area.h - 2, 6);
+        cairo_set_source_rgba(cr, 1, 0.6, 0.2, 0.18);
+        cairo_fill(cr);
+        label(cr, z.name, z.area.x + z.area.w / 2, z.area.y + 9, 7, z.area.w - 6, {1, 0.9, 0.7});
+    }
+    if (!s.carvedWord.empty()) carvedWord(cr, s.carvedWord);
 
     // Exit signs with the screen behind each exit.
     static const char* const kArrows[] = {"\u2191", "\u2192", "\u2193", "\u2190"};
@@ -894,6 +949,264 @@ void itemIcon(Canvas& c, int number) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     label(cr, numberText(number + 1), w / 2, h / 2, h * 0.45, w - 4);
+}
+
+void pondWater(Canvas& c, int layer) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    // Translucent water darkening downwards, with ripples that differ between the two layers.
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.35, 0.65, 0.9, layer == 0 ? 0.55 : 0.25);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.25, 0.55, layer == 0 ? 0.8 : 0.4);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    Random random(layer == 0 ? 11u : 23u);
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 0; i < 28; ++i) {
+        const double x = random.range(0, w), y = random.range(4, h - 2), len = random.range(8, 22);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + len / 3, y - 2, x + 2 * len / 3, y + 2, x + len, y);
+        cairo_set_source_rgba(cr, 0.85, 0.95, 1, layer == 0 ? 0.55 : 0.8);
+        cairo_stroke(cr);
+    }
+    label(cr, layer == 0 ? "water 0" : "water 1", layer == 0 ? 28 : w - 30, h - 6, 6, 50, {0.85, 0.95, 1});
+}
+
+void branchStrip(Canvas& c, int frames) {
+    cairo_t* cr = c.cr();
+    const double fw = c.width() / frames, fh = c.height();
+    for (int f = 0; f < frames; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, f * fw, 0);
+        cairo_rectangle(cr, 0, 0, fw, fh);
+        cairo_clip(cr);
+        // The branch comes in from the right and dips a little more in every frame.
+        const double sway = (f < frames / 2 ? f : frames - f) * fh * 0.12;
+        cairo_move_to(cr, fw, fh * 0.25);
+        cairo_curve_to(cr, fw * 0.6, fh * 0.2 + sway, fw * 0.3, fh * 0.35 + sway, 2, fh * 0.45 + sway);
+        cairo_set_source_rgb(cr, 0.4, 0.26, 0.12);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        for (int leaf = 0; leaf < 5; ++leaf) {
+            const double lx = fw * (0.15 + 0.17 * leaf),
+                         ly = fh * (0.42 - 0.04 * leaf) + sway * (1 - 0.18 * leaf);
+            cairo_save(cr);
+            cairo_translate(cr, lx, ly + 4);
+            cairo_scale(cr, 1, 0.5);
+            cairo_arc(cr, 0, 0, 5, 0, 2 * kPi);
+            cairo_restore(cr);
+            colour(cr, hsv(0.28 + 0.02 * leaf, 0.7, 0.55));
+            cairo_fill(cr);
+        }
+        label(cr, "branch " + numberText(f + 1), fw / 2, fh - 5, 6, fw - 2, {1, 1, 0.8});
+        cairo_restore(cr);
+    }
+}
+
+void frogSheet(Canvas& c, int columns, int rows, const std::string& letters) {
+    cairo_t* cr = c.cr();
+    const double cw = c.width() / columns, ch = c.height() / rows;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            cairo_save(cr);
+            cairo_translate(cr, col * cw, row * ch);
+            cairo_rectangle(cr, 0, 0, cw, ch);
+            cairo_clip(cr);
+            // Sitting in column 0, stretching out further in each step of the jump.
+            const double t = columns > 1 ? double(col) / (columns - 1) : 0;
+            const double bodyH = ch * (0.42 + 0.25 * t), bodyW = cw * (0.78 - 0.2 * t);
+            const double cx = cw / 2, cy = ch - bodyH / 2 - 1;
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, bodyW / 2, bodyH / 2);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            colour(cr, hsv(0.3 + 0.03 * row, 0.75, 0.65));
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.05, 0.2, 0.05);
+            cairo_set_line_width(cr, 0.6);
+            cairo_stroke(cr);
+            // Legs reaching down as it jumps, and two eyes on top.
+            cairo_move_to(cr, cx - bodyW / 2, cy + bodyH * 0.3);
+            cairo_line_to(cr, cx - bodyW / 2 - 1, cy + bodyH / 2 + t * 2);
+            cairo_move_to(cr, cx + bodyW / 2, cy + bodyH * 0.3);
+            cairo_line_to(cr, cx + bodyW / 2 + 1, cy + bodyH / 2 + t * 2);
+            cairo_stroke(cr);
+            for (int eye = -1; eye <= 1; eye += 2) {
+                cairo_arc(cr, cx + eye * bodyW * 0.25, cy - bodyH / 2 + 1, 1.3, 0, 2 * kPi);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_fill(cr);
+            }
+            const std::string glyph = row < int(letters.size()) ? letters.substr(std::size_t(row), 1) : "?";
+            label(cr, glyph, cx, cy + 1, std::min(cw, ch) * 0.55, cw * 0.7, {1, 1, 0.6});
+            cairo_restore(cr);
+        }
+    }
+}
+
+void waterfallFrame(Canvas& c, int frame, int frames) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source_rgba(cr, 0.55, 0.78, 0.95, 0.45);
+    cairo_fill(cr);
+    // Streaks that move down a third of their spacing from one picture to the next.
+    const double spacing = 24, shift = spacing * double(frame - 1) / std::max(1, frames);
+    cairo_set_line_width(cr, 1.6);
+    for (int col = 0; col < 6; ++col) {
+        const double x = 3 + (w - 6) * col / 5.0;
+        for (double y = -spacing + shift + (col % 2) * spacing / 2; y < h; y += spacing) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, y + spacing * 0.55);
+        }
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_stroke(cr);
+    label(cr, "falls " + numberText(frame) + "/" + numberText(frames), w / 2, h - 12, 7, w - 2, {1, 1, 1},
+          {0.05, 0.2, 0.4});
+}
+
+void cocoon(Canvas& c, char glyph) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    // The silk thread it hangs from, then the cocoon with its letter.
+    cairo_move_to(cr, w / 2, 0);
+    cairo_line_to(cr, w / 2, h * 0.18);
+    cairo_set_source_rgba(cr, 0.95, 0.95, 0.9, 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h * 0.58);
+    cairo_scale(cr, w / 2 - 1, h * 0.4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    colour(cr, hsv(0.1 + (glyph - 'a') / 60.0, 0.25, 0.92));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.45, 0.38, 0.3);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int band = 1; band <= 3; ++band) {
+        const double y = h * 0.58 + (band - 2) * h * 0.2;
+        cairo_move_to(cr, 3, y);
+        cairo_curve_to(cr, w / 3, y + 2, 2 * w / 3, y + 2, w - 3, y);
+    }
+    cairo_set_source_rgba(cr, 0.6, 0.52, 0.42, 0.7);
+    cairo_stroke(cr);
+    label(cr, std::string(1, glyph), w / 2, h * 0.58, std::min(w, h) * 0.6, w * 0.8, {0.2, 0.1, 0.3},
+          {1, 1, 0.95});
+}
+
+void rainDrop(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_move_to(cr, w / 2, 0);
+    cairo_curve_to(cr, w, h * 0.6, w, h, w / 2, h);
+    cairo_curve_to(cr, 0, h, 0, h * 0.6, w / 2, 0);
+    cairo_set_source_rgba(cr, 0.7, 0.85, 1, 0.9);
+    cairo_fill(cr);
+}
+
+void rainSheet(Canvas& c, int index, int count) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    Random random(std::uint32_t(index) * 131u + 3u);
+    // Slanting streaks; every picture its own set, so the rain seems to fall as they take turns.
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < 90; ++i) {
+        const double x = random.range(-20, w), y = random.range(-10, h), len = random.range(8, 16);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len * 0.3, y + len);
+    }
+    cairo_set_source_rgba(cr, 0.8, 0.88, 1, 0.55);
+    cairo_stroke(cr);
+    label(cr, "rain " + numberText(index + 1) + "/" + numberText(count), w - 24, h - 6, 5, 40,
+          {0.85, 0.9, 1});
+}
+
+void rainImpact(Canvas& c, int screen, int index, int count) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    Random random(std::uint32_t(screen) * 17u + std::uint32_t(index) * 5u);
+    // Rings on the ground, growing over the three pictures.
+    const double grow = 1 + double(index) / std::max(1, count - 1);
+    cairo_set_line_width(cr, 0.8);
+    for (int i = 0; i < 24; ++i) {
+        const double x = random.range(0, w), y = random.range(h * 0.6, h - 2),
+                     r = random.range(1.5, 3) * grow;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.4);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+        cairo_restore(cr);
+    }
+    cairo_set_source_rgba(cr, 0.85, 0.92, 1, 0.7);
+    cairo_stroke(cr);
+    label(cr, "splash " + numberText(index + 1) + "/" + numberText(count), 24, h - 6, 5, 40, {0.85, 0.9, 1});
+}
+
+void stackItem(Canvas& c, int which, const std::string& name) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    switch (which) {
+        case 0: {  // the star potato: a brown lump with a star
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_scale(cr, w / 2 - 1, h / 2 - 1);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            cairo_set_source_rgb(cr, 0.6, 0.42, 0.22);
+            cairo_fill(cr);
+            for (int i = 0; i <= 10; ++i) {
+                const double a = -kPi / 2 + kPi * i / 5, r = i % 2 == 0 ? h * 0.3 : h * 0.13;
+                if (i == 0)
+                    cairo_move_to(cr, w * 0.3 + r * std::cos(a), h / 2 + r * std::sin(a));
+                else
+                    cairo_line_to(cr, w * 0.3 + r * std::cos(a), h / 2 + r * std::sin(a));
+            }
+            cairo_set_source_rgb(cr, 1, 0.9, 0.3);
+            cairo_fill(cr);
+            break;
+        }
+        case 1:  // the weird fruit: a purple round fruit with spots
+            cairo_arc(cr, w / 2, h / 2 + 1, std::min(w, h) / 2 - 1, 0, 2 * kPi);
+            cairo_set_source_rgb(cr, 0.55, 0.2, 0.6);
+            cairo_fill(cr);
+            for (int i = 0; i < 4; ++i) {
+                cairo_arc(cr, w * (0.3 + 0.14 * i), h * (0.4 + 0.1 * (i % 2)), 1.2, 0, 2 * kPi);
+                cairo_set_source_rgb(cr, 0.95, 0.8, 0.2);
+                cairo_fill(cr);
+            }
+            break;
+        default:  // the bush: green tufts
+            for (int i = 0; i < 5; ++i) {
+                cairo_arc(cr, w * (0.2 + 0.15 * i), h * (0.55 - 0.12 * (i % 2)), h * 0.32, 0, 2 * kPi);
+                colour(cr, hsv(0.3, 0.7, 0.45 + 0.06 * i));
+                cairo_fill(cr);
+            }
+            break;
+    }
+    label(cr, name, w / 2, h - 3, std::min(5.0, h / 3), w, {1, 1, 0.8});
+}
+
+void lightBeam(Canvas& c, int index) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    // A cone of light from the top edge, widening and fading as it goes down.
+    cairo_move_to(cr, w * 0.35, 0);
+    cairo_line_to(cr, w * 0.65, 0);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb tint = hsv(0.14 + 0.02 * index, 0.3, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, tint.r, tint.g, tint.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, tint.r, tint.g, tint.b, 0.15);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
 }
 
 }  // namespace paint

@@ -32,6 +32,16 @@ struct ScreenInfo {
         std::string name;
     };
     std::vector<Object> objects;
+    // Areas the player drops items on, drawn as labelled frames.
+    struct Zone {
+        Box area;
+        std::string name;
+    };
+    std::vector<Zone> zones;
+    // A pond under the screen's water overlays (empty when none).
+    Box pond;
+    // A word carved in the scenery as a hint (empty for none).
+    std::string carvedWord;
 };
 
 void black(Canvas& c);
@@ -80,5 +90,26 @@ void ghost(Canvas& c, int which);
 // Picture `frame` (from 0) of `frames` of a tarantula animation: 0 stand, 1 happy, 2 attack,
 // 3 closing. Transparent around the spider, so the screen shows through.
 void tarantula(Canvas& c, int animation, int frame, int frames);
+
+// The scenery actors' pictures. Overlays drawn over a background are mostly transparent.
+// A layer of pond water (0 the lower, 1 the upper) filling the canvas.
+void pondWater(Canvas& c, int layer);
+// The pond's branch: `frames` side by side, each swayed a little further.
+void branchStrip(Canvas& c, int frames);
+// The frog sheet: row j is the frog singing letters[j], columns the steps of its jump.
+void frogSheet(Canvas& c, int columns, int rows, const std::string& letters);
+// Picture `frame` of `frames` of the waterfall.
+void waterfallFrame(Canvas& c, int frame, int frames);
+// A hanging cocoon showing its letter.
+void cocoon(Canvas& c, char glyph);
+void rainDrop(Canvas& c);
+// Full-screen rain streaks, picture `index` of `count`.
+void rainSheet(Canvas& c, int index, int count);
+// Full-screen splashes on the ground of screen `screen`, picture `index` of `count`.
+void rainImpact(Canvas& c, int screen, int index, int count);
+// One of the stack puzzle's items (0 potato, 1 fruit, 2 bush), with its name.
+void stackItem(Canvas& c, int which, const std::string& name);
+// Light beam `index` of the world's intro, bright at the top and fading downwards.
+void lightBeam(Canvas& c, int index);
 
 }  // namespace paint
