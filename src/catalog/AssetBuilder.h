@@ -47,3 +47,6 @@ void addActors(AssetBuilder& b);         // the frog pond, waterfall, cocoons, r
 void addHud(AssetBuilder& b);            // arrows, counter, option bar, quit box, ripple, hint arrows
 void addPopups(AssetBuilder& b);         // the firefly and artwork announcements
 void addFireflies(AssetBuilder& b);      // the collectable and the decorative fireflies
+void addMusicom(AssetBuilder& b);        // the staff, its notes and letters, the hint button
+void addSingers(AssetBuilder& b);        // the singing creatures' sheets and the ghosts
+void addTarantula(AssetBuilder& b);      // the tarantula's animations

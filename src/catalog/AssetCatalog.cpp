@@ -27,6 +27,9 @@ std::vector<Entry> build() {
     addHud(b);
     addPopups(b);
     addFireflies(b);
+    addMusicom(b);
+    addSingers(b);
+    addTarantula(b);
     return b.take();
 }
 

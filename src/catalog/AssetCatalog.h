@@ -76,6 +76,11 @@ class AssetCatalog {
         RIPPLE,                 // the ring of a tap
         COUNT_POPUP,            // a sheet of "n / frameCount" announcements, read column by column
         FIREFLY,                // a firefly (`index` 0 the collectable one, 1 a decorative one)
+        STAFF,                  // the Musicom's staff, `rows` rows of notes
+        NOTE_DOT,               // a locked note's dot
+        GHOST,                  // ghost `index` (1 the singing one, 2 the quest's)
+        TARANT_FRAME,           // picture `frame` of `frameCount` of tarantula animation `index`
+                                // (0 stand, 1 happy, 2 attack, 3 closing)
         LETTER_SOUND,           // the note of letter `index` (0 'a' .. 26 '{')
         EFFECT_SOUND,           // sound effect `index`
         MUSIC,                  // music track `index`

@@ -14,6 +14,7 @@
 #include "Paint.h"
 #include "Sound.h"
 #include "Tables.h"
+#include "musicom/Musicom.h"
 
 namespace generate {
 
@@ -180,6 +181,18 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             break;
         case Art::FIREFLY:
             paint::firefly(c, e.index == 1);
+            break;
+        case Art::STAFF:
+            paint::staff(c, e.rows, Musicom::kNoteTop, Musicom::kNotePitchY);
+            break;
+        case Art::NOTE_DOT:
+            paint::noteDot(c);
+            break;
+        case Art::GHOST:
+            paint::ghost(c, e.index);
+            break;
+        case Art::TARANT_FRAME:
+            paint::tarantula(c, e.index, e.frame - 1, e.frameCount);
             break;
         default:
             return std::nullopt;

@@ -926,6 +926,10 @@ void letter(Canvas& c, char glyph) {
     label(cr, std::string(1, glyph), w / 2, h / 2, r * 1.3, r * 1.6);
 }
 
+void text(Canvas& c, const std::string& text, double cx, double cy, double size, double maxWidth) {
+    label(c.cr(), text, cx, cy, size, maxWidth);
+}
+
 void itemIcon(Canvas& c, int number) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;

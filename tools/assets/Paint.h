@@ -91,6 +91,19 @@ void ripple(Canvas& c);
 void countPopup(Canvas& c, int columns, int rows, int total);
 // A firefly with its shimmering halo; `neutral` paints the paler decorative kind.
 void firefly(Canvas& c, bool neutral);
+// Text centred on (cx, cy), shrunk to fit `maxWidth`, outlined so it reads on any ground.
+void text(Canvas& c, const std::string& text, double cx, double cy, double size, double maxWidth);
+
+// The Musicom's staff: `rows` five-line staves, row r from rowTop + r * rowPitch, as high as a row
+// less a small gap.
+void staff(Canvas& c, int rows, double rowTop, double rowPitch);
+// A locked note: a dot in a faint ring as wide as the picture.
+void noteDot(Canvas& c);
+// Ghost 1 (the singing one) or 2 (the quest's).
+void ghost(Canvas& c, int which);
+// Picture `frame` (from 0) of `frames` of a tarantula animation: 0 stand, 1 happy, 2 attack,
+// 3 closing. Transparent around the spider, so the screen shows through.
+void tarantula(Canvas& c, int animation, int frame, int frames);
 
 // The scenery actors' pictures. Overlays drawn over a background are mostly transparent.
 // A layer of pond water (0 the lower, 1 the upper) filling the canvas.
