@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/MainScene.h"
+#include "app/ShellFixture.h"
 #include "audio/SFX.h"
 #include "platform/Scene.h"
 #include "platform/Touch.h"
@@ -310,4 +311,54 @@ TEST_F(EndingsTest, TheOverlayLeavesTheRootSceneWithTheLayer) {
     endings->removeFromParent();
     endings = nullptr;
     EXPECT_EQ(overlay->getParent(), nullptr);
+}
+
+namespace {
+
+class EndingsFlowTest : public ShellTest {
+  protected:
+    Endings* endings() const { return dynamic_cast<Endings*>(MainScene::currentLayer); }
+    // Runs frames until `done` holds (at most `limit`); false if it never does.
+    template <class Done>
+    bool runUntil(Done done, int limit = 20000) {
+        for (int i = 0; i < limit && !done(); ++i) game->step();
+        return done();
+    }
+    static int overlaysInRootScene() {
+        int n = 0;
+        for (const platform::Node* child : MainScene::currentScene->getChildren())
+            n += dynamic_cast<const FadeInOut*>(child) ? 1 : 0;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(EndingsFlowTest, TheSequenceThroughTheScreenMachineEndsAtTheFirstSplash) {
+    fakeLogos();
+    fakeImage(MainScene::MENU_BAND_PICTURE, 60, 240);
+    start();
+    machine()->setScreen(SCREEN_ENDINGS);
+    ASSERT_TRUE(ShellTest::runUntil(SCREEN_ENDINGS));
+    ASSERT_NE(endings(), nullptr);
+    EXPECT_NE(machine()->leftBand, nullptr);
+    EXPECT_EQ(overlaysInRootScene(), 2);
+
+    ASSERT_TRUE(runUntil([&] { return endings()->phase == 7 && endings()->trapOpen; }));
+    game->tap(300, 150);
+    ASSERT_TRUE(runUntil([&] { return endings()->phase == 8 && endings()->phaseFrames > 181; }));
+    EXPECT_FALSE(MainScene::quitScreen);
+    game->tap(160, 120);
+    EXPECT_TRUE(MainScene::quitScreen);
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(game->writableDir()) / "data.dat"));
+    EXPECT_TRUE(SFX::downVolume);  // leaving the endings ends their music
+
+    ASSERT_TRUE(ShellTest::runUntil(SCREEN_MAKER_SPLASH));
+    EXPECT_NE(dynamic_cast<QuorrinSplash*>(MainScene::currentLayer), nullptr);
+    EXPECT_EQ(machine()->leftBand, nullptr);
+    EXPECT_EQ(SFX::bgmPlaying, SFX::BGM_CITY);
+    EXPECT_EQ(overlaysInRootScene(), 1);  // only the screen machine's
+    EXPECT_FALSE(DataArchive::sharedInstance()->artworkLocked[Endings::ARTWORK]);
+    // And the machine carries on as after a start.
+    EXPECT_TRUE(ShellTest::runUntil(SCREEN_MENU, 900));
 }
