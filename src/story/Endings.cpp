@@ -194,8 +194,11 @@ void Endings::loadEnding() {
                 const platform::Size s = finPicture->getContentSize();
                 placePicture(finPicture, 315.f - s.width, 235.f - s.height);
             }
-            if (DataArchive* data = DataArchive::sharedInstance(); data->artworkLocked[ARTWORK])
+            artworkPopup = platform::RefPtr<Popup>::adopt(Popup::createArtworkPopup(this));
+            if (DataArchive* data = DataArchive::sharedInstance(); data->artworkLocked[ARTWORK]) {
                 data->artworkLocked[ARTWORK] = false;
+                if (artworkPopup) artworkPopup->showPopup(ARTWORK);
+            }
             break;
         default:
             break;
@@ -243,6 +246,8 @@ void Endings::unloadEnding() {
             break;
         case 8:
             finPicture.reset();
+            if (artworkPopup) artworkPopup->releaseDatas();
+            artworkPopup.reset();
             break;
         default:
             break;
@@ -438,6 +443,10 @@ void Endings::updateAttic(int t) {
 
 void Endings::updateFin(int t) {
     show(finPicture, 0);
+    if (artworkPopup) {
+        show(artworkPopup->sprite, 0);
+        artworkPopup->updatePopup();
+    }
     if (t > FIN_FRAMES) finish();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/FadeInOut.h"
+#include "objects/Popup.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -138,6 +139,8 @@ class Endings : public platform::Layer {
     float girlX = 0.f;
     float girlFrameWidth = 0.f;
 
+    // Announces the unlocked artwork; shown only when the artwork was still locked.
+    platform::RefPtr<Popup> artworkPopup;
     platform::RefPtr<platform::Sprite> finPicture;
     // The sequence has ended (by a touch or by itself) and the data file was written.
     bool finished = false;

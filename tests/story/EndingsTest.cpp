@@ -13,6 +13,7 @@
 #include "app/MainScene.h"
 #include "app/ShellFixture.h"
 #include "audio/SFX.h"
+#include "objects/Popup.h"
 #include "platform/Scene.h"
 #include "platform/Touch.h"
 #include "save/DataArchive.h"
@@ -69,6 +70,7 @@ class EndingsTest : public EngineTest {
               Endings::GIRL_STAND_PICTURE, Endings::FIN_PICTURE})
             fakeImage(path, 100, 40);
         fakeImage(Endings::GIRL_WALK_PICTURE, 8 * 30, 80);
+        fakeImage(Popup::ARTWORK_PICTURE, 180, 26);
     }
 
     void makeEndings() {
@@ -269,8 +271,15 @@ TEST_F(EndingsTest, LastPhaseEndsOnATouchAfter180UpdatesAndWritesTheDataFile) {
     makeEndings();
     goToPhase(8);
     EXPECT_FALSE(DataArchive::sharedInstance()->artworkLocked[Endings::ARTWORK]);
+    ASSERT_NE(endings->artworkPopup, nullptr);
+    EXPECT_TRUE(endings->artworkPopup->shown);
 
-    frames(180);
+    frames(61);  // slid in from the top edge
+    EXPECT_TRUE(shown(endings->artworkPopup->sprite));
+    EXPECT_TRUE(endings->artworkPopup->isDrawn());
+    EXPECT_FLOAT_EQ(endings->artworkPopup->drawnPosition().y, 0.f);
+
+    frames(119);
     release(160, 120);
     EXPECT_FALSE(MainScene::quitScreen);
     EXPECT_FALSE(dataFileWritten());
@@ -283,6 +292,18 @@ TEST_F(EndingsTest, LastPhaseEndsOnATouchAfter180UpdatesAndWritesTheDataFile) {
     ASSERT_EQ(bytes.size(), std::size_t(DataArchive::FILE_SIZE));
     EXPECT_EQ(bytes[Endings::ARTWORK], 0);  // artwork 22 unlocked
     EXPECT_EQ(bytes[Endings::ARTWORK - 1], 1);
+}
+
+TEST_F(EndingsTest, AnArtworkAlreadyUnlockedGivesNoPopup) {
+    fakeEndingPictures();
+    DataArchive::sharedInstance()->artworkLocked[Endings::ARTWORK] = false;
+    makeEndings();
+    goToPhase(8);
+    frames(200);
+    ASSERT_NE(endings->artworkPopup, nullptr);
+    EXPECT_FALSE(endings->artworkPopup->shown);
+    EXPECT_FALSE(endings->artworkPopup->isDrawn());
+    EXPECT_TRUE(shown(endings->finPicture));
 }
 
 TEST_F(EndingsTest, LastPhaseTimesOutAfter520UpdatesAndWritesTheDataFileOnce) {
