@@ -9,17 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "app/AssetCatalog.h"
+#include "app/ClassState.h"
 #include "app/MainScene.h"
-#include "audio/SFX.h"
+#include "catalog/AssetCatalog.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
 #include "platform/View.h"
 #include "platform/null/NullBackend.h"
-#include "save/DataArchive.h"
-#include "save/GameArchive.h"
-#include "save/SaveData.h"
 #include "world/Game.h"
 
 namespace {
@@ -55,14 +52,10 @@ class PlayWorld {
     ~PlayWorld() {
         game->releaseDatas();
         game->removeFromParent();
-        MainScene::resetState();
+        ClassState::resetAll();
         scene_.reset();
         platform::Director::reset();
         platform::null::FakeImageRegistry::instance().clear();
-        SaveData::deleteShareData();
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
-        SFX::resetState();
         std::filesystem::remove_all(saveDir_);
     }
     void warp(int screen) {

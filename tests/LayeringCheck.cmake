@@ -1,31 +1,35 @@
-# The engine never includes game headers; game code never includes SDL, Cairo or a backend.
+# The engine never includes game headers; game code never includes SDL, Cairo or a backend, nor the
+# driver (src/drive) or the asset catalogue (src/catalog), which are built on the game; the catalogue
+# never includes the driver. The one exception is src/app/HeadlessGame.h, the driver's public header,
+# which only forwards to it.
 set(game_dirs app world objects musicom actors audio save menu story)
+set(backends "SDL|cairo|platform/sdl/|platform/null/")
 set(failures "")
-file(GLOB_RECURSE engine_files ${SOURCE_DIR}/src/platform/*.h ${SOURCE_DIR}/src/platform/*.cpp)
-foreach(f ${engine_files})
-  file(STRINGS ${f} lines REGEX "^#include \"")
-  foreach(line ${lines})
-    foreach(dir ${game_dirs})
-      if(line MATCHES "#include \"${dir}/")
+
+# Every include line of the files below `folder` that matches `pattern`, as a failure.
+function(forbid folder pattern)
+  file(GLOB_RECURSE files ${SOURCE_DIR}/src/${folder}/*.h ${SOURCE_DIR}/src/${folder}/*.cpp)
+  foreach(f ${files})
+    if(f STREQUAL "${SOURCE_DIR}/src/app/HeadlessGame.h")
+      continue()
+    endif()
+    file(STRINGS ${f} lines REGEX "^#include")
+    foreach(line ${lines})
+      if(line MATCHES "${pattern}")
         list(APPEND failures "${f}: ${line}")
       endif()
     endforeach()
   endforeach()
-endforeach()
+  set(failures ${failures} PARENT_SCOPE)
+endfunction()
+
+string(REPLACE ";" "|" game_or_above "${game_dirs};drive;catalog")
+forbid(platform "#include \"(${game_or_above})/")
 foreach(dir ${game_dirs})
-  file(GLOB_RECURSE game_files ${SOURCE_DIR}/src/${dir}/*.h ${SOURCE_DIR}/src/${dir}/*.cpp)
-  foreach(f ${game_files})
-    file(STRINGS ${f} lines REGEX "^#include")
-    foreach(line ${lines})
-      if(line MATCHES "SDL|cairo|platform/sdl/|platform/null/")
-        # The headless driver may pick the recording backend, never a drawing one.
-        if(NOT (line MATCHES "platform/null/" AND f MATCHES "/src/app/"))
-          list(APPEND failures "${f}: ${line}")
-        endif()
-      endif()
-    endforeach()
-  endforeach()
+  forbid(${dir} "${backends}|\"drive/|\"catalog/|\"app/HeadlessGame.h\"")
 endforeach()
+forbid(catalog "${backends}|\"drive/")
+
 if(failures)
   string(REPLACE ";" "\n" text "${failures}")
   message(FATAL_ERROR "layering broken:\n${text}")

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/AssetCatalog.h"
+#include "catalog/AssetCatalog.h"
 
 AssetWatch::AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder, std::string program)
     : inner_(std::move(inner)), folder_(std::move(folder)), program_(std::move(program)) {}

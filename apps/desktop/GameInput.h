@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/Script.h"
-#include "platform/Types.h"
+#include <vector>
+
+#include "drive/Script.h"
 
 class InputRecorder;
 
@@ -16,7 +17,7 @@ class GameInput {
     // A touch of the player at a frame pixel (origin top-left).
     void touchAtPixel(script::CommandKind kind, float px, float py);
     // A touch at a design point (Down, Move or Up).
-    void touch(script::CommandKind kind, double x, double y);
+    void touch(script::CommandKind kind, float x, float y);
     void cancel();
     void back();
     void pause();
@@ -26,10 +27,6 @@ class GameInput {
     void frame(bool counted = true);
     // Records a command that reaches the game another way (the shortcuts).
     void note(const script::Command& command);
-
-    // Frame pixels of a design point, as the headless runner maps them, and back.
-    platform::Vec2 designToPixels(double x, double y) const;
-    void pixelsToDesign(float px, float py, double& x, double& y) const;
 
   private:
     void record(script::CommandKind kind, std::vector<double> numbers = {});

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/Script.h"
+#include "drive/Script.h"
 
 // Writes the input a session gives the game as a musicom-run script: the frames between two events
 // become one "wait N" line, each event one line, so that replaying the script gives the game the

@@ -1,45 +1,44 @@
 // musicom-desktop: the game in a desktop window, driven through the native entry points the phone
 // shell uses.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <string>
-#include <thread>
 
+#include "DesktopLoop.h"
 #include "DesktopOptions.h"
 #include "GameInput.h"
 #include "InputRecorder.h"
-#include "ReplayPlayer.h"
-#include "app/AssetCatalog.h"
 #include "app/NativeEntry.h"
-#include "app/PlayShortcuts.h"
 #include "common/AssetWatch.h"
-#include "platform/Director.h"
-#include "platform/FileUtils.h"
+#include "drive/GameLaunch.h"
+#include "drive/Script.h"
+#include "drive/ScriptRunner.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
 
 const char* const kName = "musicom-desktop";
 
-std::string nextScreenshotName(const std::string& dir) {
-    for (int i = 1;; ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "screenshot-%03d.png", i);
-        const std::filesystem::path file = std::filesystem::path(dir) / name;
-        std::error_code ec;
-        if (!std::filesystem::exists(file, ec)) return file.string();
+// Reads and checks the whole script; false with "FILE:LINE: fault" (or why it cannot be read).
+bool loadScript(const std::string& file, std::vector<script::Command>& commands, std::string* error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        *error = file + ": cannot be read";
+        return false;
     }
-}
-
-void writeScreenshot(const std::string& file) {
-    platform::Renderer* renderer = platform::Director::getInstance()->renderer();
-    if (renderer && renderer->saveScreenshot(file))
-        std::printf("%s: screenshot written to %s\n", kName, file.c_str());
-    else
-        std::fprintf(stderr, "%s: cannot write the screenshot %s\n", kName, file.c_str());
-    std::fflush(stdout);
+    std::ostringstream text;
+    text << in.rdbuf();
+    script::ParseResult parsed = script::parse(text.str());
+    if (!parsed.ok()) {
+        *error = file + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
+        return false;
+    }
+    commands = std::move(parsed.commands);
+    return true;
 }
 
 }  // namespace
@@ -58,8 +57,8 @@ int main(int argc, char** argv) {
 
     // Everything that can go wrong without a window is checked before one opens.
     // The script is read whole first: it may be the very file the recording then replaces.
-    ReplayPlayer replay;
-    if (!options.replayFile.empty() && !replay.load(options.replayFile, &error)) {
+    std::vector<script::Command> replay;
+    if (!options.replayFile.empty() && !loadScript(options.replayFile, replay, &error)) {
         std::fprintf(stderr, "%s: cannot replay %s\n", kName, error.c_str());
         return 1;
     }
@@ -102,13 +101,7 @@ int main(int argc, char** argv) {
     AssetWatch* assets = watch.get();
     backend.images = std::move(watch);
 
-    platform::Director::reset();
-    platform::FileUtils& files = platform::FileUtils::getInstance();
-    files.setAssetRoot(options.assetDir);
-    files.setWritablePath(saveDir);
-    srand48(options.seed);
-    platform::Director::getInstance()->setBackend(std::move(backend));
-    AssetCatalog::applyPackScale();
+    // A missing pack is told before the game opens its first picture.
     assets->checkFolder();
 
     const int frameW = window->frameWidth();
@@ -118,100 +111,39 @@ int main(int argc, char** argv) {
     recorder.comment("recorded by musicom-desktop; replay with: musicom-desktop --window " + setting +
                      " --replay FILE, or musicom-run --frame " + setting + " FILE");
 
-    native::onLoad(nullptr);
-    native::rendererReady(frameW, frameH);
+    LaunchSettings launch;
+    launch.frameWidth = frameW;
+    launch.frameHeight = frameH;
+    launch.assetRoot = options.assetDir;
+    launch.writableDir = saveDir;
+    launch.seed = options.seed;
+    launchGame(std::move(backend), launch);
+
     GameInput input(frameW, frameH, recorder.isOpen() ? &recorder : nullptr);
+    DesktopLoop::Settings settings;
+    settings.saveDir = saveDir;
+    settings.warpScreen = options.warpScreen;
+    settings.screenshotAfter = options.screenshotAfter;
+    settings.screenshotFile = options.screenshotFile;
+    settings.quitAfter = options.quitAfter;
+    DesktopLoop loop(*window, input, settings);
 
-    using Clock = std::chrono::steady_clock;
-    const auto period =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
-    auto next = Clock::now();
-    long frames = 0;
-    PlayShortcuts shortcuts;
-    int pendingWarp = options.warpScreen;
-    bool replaying = !replay.empty();
-    bool paused = false;
-    std::string pendingShot;
-    bool quit = false;
-
-    while (!quit) {
-        platform::sdl::WindowEvent event;
-        while (window->pollEvent(event)) {
-            using Type = platform::sdl::WindowEvent::Type;
-            switch (event.type) {
-                case Type::Quit:
-                    quit = true;
-                    break;
-                case Type::ToggleFullscreen:
-                    window->setFullscreen(!window->isFullscreen());
-                    break;
-                case Type::Screenshot:
-                    writeScreenshot(pendingShot.empty() ? nextScreenshotName(saveDir) : pendingShot);
-                    pendingShot.clear();
-                    break;
-                default:
-                    // The player's input waits until a replay or a shortcut is over, so that a
-                    // recording replays exactly.
-                    if (replaying || shortcuts.busy()) break;
-                    if (event.type == Type::PointerDown)
-                        input.touchAtPixel(script::CommandKind::Down, event.x, event.y);
-                    else if (event.type == Type::PointerMove)
-                        input.touchAtPixel(script::CommandKind::Move, event.x, event.y);
-                    else if (event.type == Type::PointerUp)
-                        input.touchAtPixel(script::CommandKind::Up, event.x, event.y);
-                    else if (event.type == Type::Back)
-                        input.back();
-                    else if (event.type == Type::Minimized && !paused) {
-                        paused = true;
-                        input.pause();
-                    } else if (event.type == Type::Restored && paused) {
-                        paused = false;
-                        input.resume();
-                    }
-                    break;
-            }
-        }
-        if (quit || (options.quitAfter >= 0 && frames >= options.quitAfter)) break;
-
-        // --warp goes to its screen as soon as the play screen can take it, before any further input.
-        if (pendingWarp && !shortcuts.busy() && PlayShortcuts::inPlay() && shortcuts.startWarp(pendingWarp)) {
-            script::Command warp;
-            warp.kind = script::CommandKind::Warp;
-            warp.numbers = {double(pendingWarp)};
-            input.note(warp);
-            pendingWarp = 0;
-        }
-        if (replaying) replay.beforeFrame(input, shortcuts, writeScreenshot);
-        // The frames of a shortcut belong to it: neither the recording nor the replay counts them.
-        const bool counted = !shortcuts.busy();
-        input.frame(counted);
-        ++frames;
-        shortcuts.afterFrame();
-        if (shortcuts.gaveUp()) {
-            std::fprintf(stderr, "%s: a play or warp shortcut did not reach its screen; going on\n", kName);
-            shortcuts = PlayShortcuts();
-        }
-        if (replaying) {
-            if (counted) replay.afterFrame();
-            if (replay.finished()) {
-                replaying = false;
-                std::fprintf(stderr, "%s: replay of %s finished at frame %ld\n", kName,
-                             options.replayFile.c_str(), frames);
-            }
-        }
-        if (native::hasEnded()) break;
-        if (frames == options.screenshotAfter) {
-            pendingShot = options.screenshotFile;
-            window->pushScreenshotKey();
-        }
-
-        next += period;
-        const auto now = Clock::now();
-        if (next < now - 4 * period) next = now;  // far behind (a stall): do not race to catch up
-        std::this_thread::sleep_until(next);
+    // A replay runs every musicom-run command through the runner's own interpreter; a failed
+    // expectation or a command that cannot be carried out ends the game with the runner's exit code.
+    int status = 0;
+    if (!replay.empty()) {
+        script::RunSettings run;
+        run.name = options.replayFile;
+        status = script::run(loop, replay, run, std::cout, std::cerr);
+        std::cout.flush();
+        if (status == 0 && !loop.closed())
+            std::fprintf(stderr, "%s: replay of %s finished at frame %ld\n", kName,
+                         options.replayFile.c_str(), loop.frames());
     }
+    loop.setLive(true);
+    while (status == 0 && !loop.closed()) loop.runFrame(true);
 
     recorder.finish();
     native::shutdown();
-    return 0;
+    return status;
 }

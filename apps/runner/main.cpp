@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
 #include "common/AssetWatch.h"
+#include "drive/Script.h"
+#include "drive/ScriptRunner.h"
 
 #ifdef MUSICOM_HAVE_SDL
 #include "platform/null/NullBackend.h"

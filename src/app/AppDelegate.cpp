@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/MainScene.h"
+#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
@@ -8,6 +9,10 @@
 #include "save/SaveData.h"
 
 bool AppDelegate::isPaused = false;
+
+void AppDelegate::resetState() {
+    isPaused = false;
+}
 
 AppDelegate::AppDelegate(std::unique_ptr<platform::View> view) : view_(std::move(view)) {}
 
@@ -25,7 +30,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     platform::Director* director = platform::Director::getInstance();
     if (view_) director->setOpenGLView(std::move(view_));
     if (platform::View* view = director->getOpenGLView())
-        view->setDesignResolutionSize(320.f, 240.f, platform::ResolutionPolicy::FixedHeight);
+        view->setDesignResolutionSize(placement::DESIGN_SIZE.width, placement::DESIGN_SIZE.height,
+                                      platform::ResolutionPolicy::FixedHeight);
     director->setAnimationInterval(1.0 / 60.0);
     if (platform::Scene* scene = MainScene::scene()) director->runWithScene(scene);
     return true;

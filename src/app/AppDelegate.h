@@ -10,6 +10,8 @@ class AppDelegate {
   public:
     // Set when the app goes to the background; never cleared.
     static bool isPaused;
+    // Class-wide values back to their start values.
+    static void resetState();
 
     // Takes the view the renderer-ready entry made; launch attaches it to the director.
     explicit AppDelegate(std::unique_ptr<platform::View> view);

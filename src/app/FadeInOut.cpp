@@ -5,21 +5,17 @@
 #include "app/MainScene.h"
 #include "app/Placement.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 
 FadeInOut* FadeInOut::create() {
-    auto* overlay = new FadeInOut();
-    if (!overlay->initFadeInOut()) {
-        overlay->release();
-        return nullptr;
-    }
-    return overlay;
+    return platform::Factory::retained<FadeInOut>(&FadeInOut::initFadeInOut);
 }
 
 bool FadeInOut::initFadeInOut() {
     if (!platform::Layer::init()) return false;
     setLocalZOrder(Z_ORDER);
     const platform::Size win = platform::Director::getInstance()->getWinSize();
-    blackSprite = platform::Sprite::create(BLACK_PICTURE);
+    blackSprite = platform::Sprite::create(placement::BLACK_PICTURE);
     if (blackSprite) {
         const platform::Size s = blackSprite->getContentSize();
         if (s.width > 0.f && s.height > 0.f)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -11,7 +12,6 @@
 // update, so an owner created after it sees fadeDone on the frame the fade ends.
 class FadeInOut : public platform::Layer {
   public:
-    static constexpr const char* BLACK_PICTURE = "Images/blackImage.png";
     static constexpr int Z_ORDER = 1000;
 
     // Returned retained: the caller owns one reference and releases it. Null only when the layer
@@ -36,6 +36,7 @@ class FadeInOut : public platform::Layer {
     int fadeLength = 0;
 
   private:
+    friend class platform::Factory;
     FadeInOut() = default;
     void setOpacityValue(std::uint8_t value);
     // The fraction of the fade that has run, 1 for a fade of no frames.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -26,14 +27,9 @@ class LogoLayer : public platform::Layer {
     // False when the picture cannot be made.
     bool initWithPictures(const Pictures& pictures);
 
+    // A logo screen of class T, showing T::PICTURES: auto-released, or null.
     template <class T>
     static T* createLayer() {
-        auto* layer = new T();
-        if (!layer->initWithPictures(T::PICTURES)) {
-            layer->release();
-            return nullptr;
-        }
-        layer->autorelease();
-        return layer;
+        return platform::Factory::autoreleased<T>(&T::initWithPictures, T::PICTURES);
     }
 };

@@ -9,6 +9,7 @@
 #include "audio/SFX.h"
 #include "menu/GameMenu.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 #include "platform/TextureCache.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
@@ -62,13 +63,7 @@ platform::Scene* MainScene::scene() {
 }
 
 MainScene* MainScene::create() {
-    auto* layer = new MainScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return platform::Factory::autoreleased<MainScene>(&MainScene::init);
 }
 
 MainScene::~MainScene() {
@@ -81,18 +76,10 @@ MainScene::~MainScene() {
 
 bool MainScene::init() {
     if (!platform::Layer::init()) return false;
-    const platform::Size win = platform::Director::getInstance()->getWinSize();
-    const platform::Size layout = placement::layoutSize();
-
-    if (FadeInOut* overlay = FadeInOut::create()) {
-        fade = overlay;
-        overlay->release();  // create() handed us its reference; the RefPtr holds ours
-    }
+    fade = platform::RefPtr<FadeInOut>::adopt(FadeInOut::create());
 
     lateralLayer = platform::Layer::create();
-    lateralLayer->setScaleX(layout.width / 320.f);
-    lateralLayer->setScaleY(win.height / 240.f);
-    lateralLayer->setPosition(win.width / 2.f, win.height / 2.f);
+    placement::fitToDesignArea(lateralLayer, placement::layoutSize());
     if (currentScene) currentScene->addChild(lateralLayer, LATERAL_Z_ORDER);
 
     leftBand.reset();
@@ -185,7 +172,8 @@ void MainScene::setScreen(Screen screen) {
 }
 
 void MainScene::changeGameScreen() {
-    if (auto* game = dynamic_cast<Game*>(currentLayer); game && activeScreen == SCREEN_GAME) game->releaseDatas();
+    if (auto* game = dynamic_cast<Game*>(currentLayer); game && activeScreen == SCREEN_GAME)
+        game->releaseDatas();
     if (currentLayer) {
         currentLayer->removeFromParent();
         currentLayer = nullptr;
@@ -262,7 +250,7 @@ void MainScene::changeLateralLayer(const char* path) {
         lateralLayer->addChild(leftBand);
     }
     if (rightBand) {
-        placement::setAtPoint(rightBand, 320.f, 0.f, layout);
+        placement::setAtPoint(rightBand, placement::DESIGN_SIZE.width, 0.f, layout);
         lateralLayer->addChild(rightBand);
     }
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/FadeInOut.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
@@ -85,6 +86,7 @@ class MainScene : public platform::Layer {
     int screenFrames = 0;
 
   protected:
+    friend class platform::Factory;
     MainScene() = default;
     ~MainScene() override;
 

@@ -3,15 +3,10 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
-#include "app/MainScene.h"
-#include "audio/SFX.h"
+#include "app/ClassState.h"
 #include "platform/Director.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TextureCache.h"
-#include "save/DataArchive.h"
-#include "save/GameArchive.h"
-#include "save/SaveData.h"
-#include "world/Game.h"
 
 namespace native {
 
@@ -82,13 +77,7 @@ bool hasEnded() {
 void shutdown() {
     application.reset();
     platform::Director::reset();
-    MainScene::resetState();
-    SFX::resetState();
-    AppDelegate::isPaused = false;
-    Game::currentSlot = 0;
-    DataArchive::deleteInstance();
-    GameArchive::deleteInstance();
-    SaveData::deleteShareData();
+    ClassState::resetAll();
     javaVM = nullptr;
 }
 

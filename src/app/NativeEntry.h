@@ -22,7 +22,8 @@ void pause();
 void resume();
 // Whether the game asked to quit (the back key on a splash or the menu).
 bool hasEnded();
-// Destroys the application object and tears the game down (audio shut down, director reset).
+// Destroys the application object and tears the game down (audio shut down, director reset, every
+// class-wide value back to its start value).
 void shutdown();
 
 }  // namespace native

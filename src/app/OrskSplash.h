@@ -16,6 +16,6 @@ class OrskSplash : public LogoLayer {
     static OrskSplash* create();
 
   private:
-    friend class LogoLayer;
+    friend class platform::Factory;
     OrskSplash() = default;
 };

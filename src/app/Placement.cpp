@@ -8,13 +8,22 @@ namespace placement {
 
 platform::Size layoutSize() {
     const platform::Size win = platform::Director::getInstance()->getWinSize();
-    const float w = win.width - static_cast<float>(static_cast<int>(win.width) % 320);
+    const float w =
+        win.width - static_cast<float>(static_cast<int>(win.width) % static_cast<int>(DESIGN_SIZE.width));
     return {w, win.height};
+}
+
+void fitToDesignArea(platform::Layer* layer, platform::Size layout) {
+    if (!layer) return;
+    const platform::Size win = platform::Director::getInstance()->getWinSize();
+    layer->setScaleX(layout.width / DESIGN_SIZE.width);
+    layer->setScaleY(layout.height / DESIGN_SIZE.height);
+    layer->setPosition(win.width / 2.f, win.height / 2.f);
 }
 
 namespace {
 void place(platform::Node* node, double w, double h, double x, double y, platform::Size layout) {
-    const double px = (layout.width * 0.5 - 320.0) + w * 0.5 + x;
+    const double px = (layout.width * 0.5 - DESIGN_SIZE.width) + w * 0.5 + x;
     const double py = (-h * 0.5 + layout.height * 0.5) - y;
     node->setPosition(static_cast<float>(px), static_cast<float>(py));
 }
@@ -51,7 +60,7 @@ platform::Vec2 touchToDesign(platform::Vec2 windowPoint, const platform::Layer* 
     const platform::Size win = platform::Director::getInstance()->getWinSize();
     const double dx = static_cast<double>(windowPoint.x) - (win.width / 2.0 - layout.width / 2.0);
     const float x = static_cast<float>(dx / layer->getScaleX());
-    const float y = static_cast<float>(240.0 - windowPoint.y / layer->getScaleY());
+    const float y = static_cast<float>(DESIGN_SIZE.height - windowPoint.y / layer->getScaleY());
     return {x, y};
 }
 

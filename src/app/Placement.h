@@ -9,8 +9,17 @@
 // top-left, y down, centred in the window.
 namespace placement {
 
+// The design area in points.
+inline constexpr platform::Size DESIGN_SIZE{320.f, 240.f};
+// The black sheet that fades, overlays and the cave's darkness scale over the window.
+inline constexpr const char* BLACK_PICTURE = "Images/blackImage.png";
+
 // The window width in design points rounded down to a multiple of 320, and the window height.
 platform::Size layoutSize();
+
+// Fits a layer to the design area: scale X layout width / 320, scale Y layout height / 240, its local
+// origin at the window centre.
+void fitToDesignArea(platform::Layer* layer, platform::Size layout);
 
 // Puts the node's top-left corner on design point (x, y), from its unscaled content size.
 void setAtPoint(platform::Node* node, float x, float y, platform::Size layout);

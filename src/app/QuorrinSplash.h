@@ -16,6 +16,6 @@ class QuorrinSplash : public LogoLayer {
     static QuorrinSplash* create();
 
   private:
-    friend class LogoLayer;
+    friend class platform::Factory;
     QuorrinSplash() = default;
 };

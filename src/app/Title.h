@@ -16,6 +16,6 @@ class Title : public LogoLayer {
     static Title* create();
 
   private:
-    friend class LogoLayer;
+    friend class platform::Factory;
     Title() = default;
 };

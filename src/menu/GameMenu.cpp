@@ -8,6 +8,7 @@
 #include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 #include "platform/Scene.h"
 #include "platform/TextureCache.h"
 #include "platform/Touch.h"
@@ -17,6 +18,11 @@
 
 bool GameMenu::colorOn = false;
 bool GameMenu::maskOn = false;
+
+void GameMenu::resetState() {
+    colorOn = false;
+    maskOn = false;
+}
 
 namespace {
 
@@ -63,13 +69,7 @@ float GameMenu::starStartX(int i) {
 }
 
 GameMenu* GameMenu::create() {
-    auto* menu = new GameMenu();
-    if (!menu->init()) {
-        menu->release();
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return platform::Factory::autoreleased<GameMenu>(&GameMenu::init);
 }
 
 GameMenu::~GameMenu() {
@@ -94,13 +94,11 @@ bool GameMenu::init() {
     const float W = layoutSize.width;
     const float H = layoutSize.height;
 
-    setScaleX(W / 320.f);
-    setScaleY(H / 240.f);
-    setPosition(win.width * 0.5f, H * 0.5f);
+    placement::fitToDesignArea(this, layoutSize);
 
     overlayLayer = platform::Layer::create();
     overlayLayer->setVisible(false);
-    blackSprite = platform::Sprite::create(BLACK_PICTURE);
+    blackSprite = platform::Sprite::create(placement::BLACK_PICTURE);
     if (blackSprite) {
         const platform::Size s = blackSprite->getContentSize();
         if (s.width > 0.f && s.height > 0.f)

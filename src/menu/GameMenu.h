@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -16,7 +17,6 @@
 class GameMenu : public platform::Layer {
   public:
     // Picture paths, for the menu and for whoever generates or checks the asset pack.
-    static constexpr const char* BLACK_PICTURE = "Images/blackImage.png";
     static constexpr const char* BACK_PLANE_PICTURE = "Images/ecrantitre/plan2.png";
     static constexpr const char* FRONT_PLANE_PICTURE = "Images/ecrantitre/plan1.png";
     static constexpr const char* STAR_PICTURE = "Images/ecrantitre/etoile.png";
@@ -51,6 +51,8 @@ class GameMenu : public platform::Layer {
     // Copied into the game record when a completed slot is replayed; no control of the menu changes them.
     static bool colorOn;
     static bool maskOn;
+    // Class-wide values back to their start values.
+    static void resetState();
 
     // Auto-released, or null if initialisation failed.
     static GameMenu* create();
@@ -123,6 +125,7 @@ class GameMenu : public platform::Layer {
     static float starStartX(int star);
 
   protected:
+    friend class platform::Factory;
     GameMenu() = default;
     ~GameMenu() override;
 

@@ -1,14 +1,12 @@
 #include "platform/Layer.h"
 
 #include "platform/Director.h"
+#include "platform/Factory.h"
 
 namespace platform {
 
 Layer* Layer::create() {
-    Layer* layer = new Layer();
-    layer->init();
-    layer->autorelease();
-    return layer;
+    return Factory::autoreleased<Layer>(&Layer::init);
 }
 
 Layer::~Layer() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Director.h"
+#include "platform/Factory.h"
 
 namespace platform {
 
@@ -11,10 +12,7 @@ unsigned long nextArrival = 0;
 }
 
 Node* Node::create() {
-    Node* node = new Node();
-    node->init();
-    node->autorelease();
-    return node;
+    return Factory::autoreleased<Node>(&Node::init);
 }
 
 Node::~Node() {

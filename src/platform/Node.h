@@ -81,6 +81,7 @@ class Node : public Ref {
     void visit(Renderer& renderer, const Affine& parentWorld);
 
   protected:
+    friend class Factory;
     Node() = default;
     ~Node() override;
 

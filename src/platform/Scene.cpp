@@ -1,14 +1,12 @@
 #include "platform/Scene.h"
 
 #include "platform/Director.h"
+#include "platform/Factory.h"
 
 namespace platform {
 
 Scene* Scene::create() {
-    Scene* scene = new Scene();
-    scene->init();
-    scene->autorelease();
-    return scene;
+    return Factory::autoreleased<Scene>(&Scene::init);
 }
 
 bool Scene::init() {

@@ -5,6 +5,7 @@
 #include "app/MainScene.h"
 #include "app/Placement.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 #include "platform/Touch.h"
 #include "world/Player.h"
 
@@ -31,20 +32,11 @@ bool Room::inTapZone(platform::Vec2 p) {
 }
 
 Room* Room::create() {
-    auto* room = new Room();
-    if (!room->init()) {
-        room->release();
-        return nullptr;
-    }
-    room->autorelease();
-    return room;
+    return platform::Factory::autoreleased<Room>(&Room::init);
 }
 
 Room::~Room() {
-    if (hero) {
-        hero->releaseDatas();
-        hero->release();
-    }
+    if (hero) hero->releaseDatas();
 }
 
 void Room::showPicture(platform::Sprite* sprite, int zOrder) {
@@ -57,11 +49,8 @@ void Room::hidePicture(platform::Sprite* sprite) {
 
 bool Room::init() {
     if (!platform::Layer::init()) return false;
-    const platform::Size win = platform::Director::getInstance()->getWinSize();
     layoutSize = placement::layoutSize();
-    setScaleX(layoutSize.width / 320.f);
-    setScaleY(layoutSize.height / 240.f);
-    setPosition(win.width / 2.f, win.height / 2.f);
+    placement::fitToDesignArea(this, layoutSize);
 
     background = platform::Sprite::create(BACKGROUND_PICTURE);
     if (!background) return false;
@@ -87,7 +76,7 @@ bool Room::init() {
         placement::setAtPoint(wardrobeFrames[i], 0.f, 55.f, layoutSize);
     }
 
-    hero = Player::create(this);
+    hero = platform::RefPtr<Player>::adopt(Player::create(this));
     if (hero) {
         hero->position = {HERO_START_X, HERO_START_Y};
         hero->hidePlayer();

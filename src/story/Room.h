@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -57,9 +58,10 @@ class Room : public platform::Layer {
     int wardrobeCount = 0;
     int wardrobeIndex = 0;
     bool wardrobeStarted = false;
-    Player* hero = nullptr;
+    platform::RefPtr<Player> hero;
 
   protected:
+    friend class platform::Factory;
     Room() = default;
     ~Room() override;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/FadeInOut.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -13,15 +14,18 @@
 
 // The play screen's layer: owns every actor of the world, loads one of the 72 screens at a time,
 // changes screens and worlds behind its own fade, and runs its actors each frame in a fixed order.
+// One class in several files: Game.cpp (creation, screens shown, teardown), GameFrame.cpp (the frame
+// loop and the tap dispatch), GameChange.cpp (changes of screen and world), GameSave.cpp (saves).
 class Game : public platform::Layer {
   public:
     // The save slot in use, 0..2, chosen by the title menu.
     static int currentSlot;
+    // Class-wide values back to their start values.
+    static void resetState();
 
     // Pictures of a screen: background "m<world>_<nn>.png", its "_b" overlay and "_c" foreground.
     static constexpr const char* DECOR_FOLDER = "Images/decors/";
     static constexpr const char* LOADING_PICTURE = "Images/misc/loading.png";
-    static constexpr const char* DARKNESS_PICTURE = "Images/blackImage.png";
     static constexpr const char* CAVE_LIGHT_PICTURE = "Images/inventaire/i_12.png";
     // A background is a full-screen 320 x 240 picture; `suffix` is "", "_b" or "_c".
     static std::string decorPath(int world, int numberInWorld, const char* suffix);
@@ -35,6 +39,21 @@ class Game : public platform::Layer {
     static constexpr int HUD_Z_ORDER = 10;
     // The screen left last after a change of world.
     static constexpr int NO_PREVIOUS_SCREEN = 99;
+
+    // Screens with rules of their own.
+    static constexpr int POND_SCREEN = 3;   // the frog pond zooms in and out
+    static constexpr int CAVE_SCREEN = 37;  // dark until it has been lit
+    // The rain grows louder from the first rainy screen to the ruin on the last.
+    static constexpr int FIRST_RAIN_SCREEN = 38;
+    static constexpr int LAST_RAIN_SCREEN = 42;
+    static constexpr int WORLD3_FIRST_SCREEN = 43;  // its first arrival gives control back at once
+    // A fatal failure there puts the hero back at this x on his walk-start line.
+    static constexpr int LEDGE_SCREEN = 49;
+    static constexpr float LEDGE_RESET_X = 250.f;
+
+    // The frog pond's zoom: scale added when zoomed in, frames of the easing.
+    static constexpr float POND_ZOOM_SCALE = 0.2f;
+    static constexpr int POND_ZOOM_FRAMES = 60;
 
     // Auto-released, or null when initialisation fails.
     static Game* create();
@@ -110,20 +129,48 @@ class Game : public platform::Layer {
     bool gameCompleted = false;
 
   protected:
+    friend class platform::Factory;
     Game() = default;
 
   private:
+    // Steps of setScreen (Game.cpp).
     // Loads a picture made for this screen: the sprite keeps its texture, the cache forgets it.
     platform::Sprite* screenSprite(const std::string& path, int zOrder);
-    void walkHero(const HeroWalk& walk);
-    // The exit whose tap zone holds p, or -1 (world links cannot be tapped).
-    int tappedExit(platform::Vec2 p) const;
-    void walkOut(int direction);
+    void clearScreen();
+    void dropUnusedTextures();
+    void preparePondZoom();
+    void loadDecor();
+    void addCaveDarkness();
+    void walkIn();
+    void arrivalEvents();
+    void playScreenMusic();
+
+    // Changes of screen (GameChange.cpp).
+    // The two halves of checkChangeScreen: the change behind a running fade, the hero crossing an exit.
+    void runFadeChange();
+    void detectExit();
     // The steps of a change of world, arriving on `target` (the first screen of the next world).
     void changeWorld(int target);
     // After a fatal failure: the hero back where his walk began, the screen revealed again.
     void resetAfterFatalFailure();
-    void playScreenMusic();
+
+    // Steps of the frame (GameFrame.cpp).
+    void updatePondZoom();
+    void fadeCaveDarkness();
+    void updateHero();
+    // Whether touches reach the world now: the player has control, the screen is not being left.
+    bool takesTouches() const;
+
+    // Steps of the tap dispatch (GameFrame.cpp); each returns whether it used the tap.
+    bool tapExit(platform::Vec2 p);
+    bool tapExtraZone(platform::Vec2 p);
+    // The exit whose tap zone holds p, or -1 (world links cannot be tapped).
+    int tappedExit(platform::Vec2 p) const;
+    void walkHero(const HeroWalk& walk);
+    void walkOut(int direction);
+
+    // Repairs of a loaded record (GameSave.cpp).
+    void restoreScreen();
 
     // The screen a warp is heading for, 0 when none.
     int warpTarget_ = 0;

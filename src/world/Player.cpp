@@ -1,6 +1,7 @@
 #include "world/Player.h"
 
 #include "app/Placement.h"
+#include "platform/Factory.h"
 
 using platform::Sprite;
 
@@ -9,12 +10,7 @@ constexpr int kHeroZOrder = 10;
 }
 
 Player* Player::create(platform::Layer* layer) {
-    auto* player = new Player();
-    if (!player->initPlayer(layer)) {
-        player->release();
-        return nullptr;
-    }
-    return player;
+    return platform::Factory::retained<Player>(&Player::initPlayer, layer);
 }
 
 bool Player::initPlayer(platform::Layer* aLayer) {

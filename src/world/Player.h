@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -81,6 +82,7 @@ class Player : public platform::Ref {
     int stepCount = 0;
 
   private:
+    friend class platform::Factory;
     Player() = default;
     void loadSheets();
     // The picture size of a sheet (not its current frame); (0, 0) when missing.

@@ -2,6 +2,7 @@
 
 #include "app/FadeInOut.h"
 #include "app/MainScene.h"
+#include "app/Placement.h"
 #include "platform/Scene.h"
 #include "support/EngineFixture.h"
 
@@ -17,12 +18,12 @@ class FadeInOutTest : public EngineTest {
         director()->runWithScene(root);
     }
     void TearDown() override {
-        if (overlay) overlay->release();
+        overlay.reset();
         MainScene::currentScene = nullptr;
         EngineTest::TearDown();
     }
     FadeInOut* makeOverlay() {
-        overlay = FadeInOut::create();
+        overlay = platform::RefPtr<FadeInOut>::adopt(FadeInOut::create());
         return overlay;
     }
     void frames(int n) {
@@ -30,11 +31,11 @@ class FadeInOutTest : public EngineTest {
     }
 
     platform::Scene* root = nullptr;
-    FadeInOut* overlay = nullptr;
+    platform::RefPtr<FadeInOut> overlay;
 };
 
 TEST_F(FadeInOutTest, AFadeToBlackPulsesDoneOnItsLastFrameAndHoldsBlack) {
-    fakeImage(FadeInOut::BLACK_PICTURE, 16, 16);
+    fakeImage(placement::BLACK_PICTURE, 16, 16);
     FadeInOut* fade = makeOverlay();
     ASSERT_NE(fade, nullptr);
     EXPECT_EQ(fade->getParent(), root);
@@ -64,7 +65,7 @@ TEST_F(FadeInOutTest, AFadeToBlackPulsesDoneOnItsLastFrameAndHoldsBlack) {
 }
 
 TEST_F(FadeInOutTest, AFadeOutRestartsFromBlackAndClearsItself) {
-    fakeImage(FadeInOut::BLACK_PICTURE, 16, 16);
+    fakeImage(placement::BLACK_PICTURE, 16, 16);
     FadeInOut* fade = makeOverlay();
     fade->fadeIn(180);
     frames(90);
@@ -86,7 +87,7 @@ TEST_F(FadeInOutTest, AFadeOutRestartsFromBlackAndClearsItself) {
 }
 
 TEST_F(FadeInOutTest, AFadeOfNoFramesEndsAtOnce) {
-    fakeImage(FadeInOut::BLACK_PICTURE, 16, 16);
+    fakeImage(placement::BLACK_PICTURE, 16, 16);
     FadeInOut* fade = makeOverlay();
     frames(3);
     EXPECT_FALSE(fade->fadeDone);  // nothing was started: no pulse
@@ -108,7 +109,7 @@ TEST_F(FadeInOutTest, AFadeOfNoFramesEndsAtOnce) {
 
 TEST_F(FadeInOutTest, TheBlackPictureCoversTheWindow) {
     setFrame(1280, 720);  // 426.7 x 240 points
-    fakeImage(FadeInOut::BLACK_PICTURE, 16, 32);
+    fakeImage(placement::BLACK_PICTURE, 16, 32);
     FadeInOut* fade = makeOverlay();
     ASSERT_TRUE(fade->blackSprite);
     EXPECT_FLOAT_EQ(fade->blackSprite->getScaleX(), 426.66666f / 16.f);

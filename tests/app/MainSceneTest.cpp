@@ -5,6 +5,7 @@
 
 #include "ShellFixture.h"
 #include "app/AppDelegate.h"
+#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/Director.h"
 #include "platform/NotificationCenter.h"
@@ -32,7 +33,7 @@ class MainSceneTest : public ShellTest {};
 
 TEST_F(MainSceneTest, StartUpShowsTheMakerSplashUnderABlackOverlayThatClearsOver240Frames) {
     fakeLogos();
-    fakeImage(FadeInOut::BLACK_PICTURE, 16, 16);
+    fakeImage(placement::BLACK_PICTURE, 16, 16);
     start();
     platform::Scene* root = MainScene::currentScene;
     ASSERT_NE(root, nullptr);

@@ -12,6 +12,7 @@
 #include "app/QuorrinSplash.h"
 #include "app/Title.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/null/NullBackend.h"
 
@@ -19,10 +20,8 @@
 class StandInLayer : public platform::Layer {
   public:
     static StandInLayer* create(Screen screen) {
-        auto* layer = new StandInLayer();
-        layer->init();
+        StandInLayer* layer = platform::Factory::autoreleased<StandInLayer>(&StandInLayer::init);
         layer->screen = screen;
-        layer->autorelease();
         return layer;
     }
     Screen screen = SCREEN_MAKER_SPLASH;

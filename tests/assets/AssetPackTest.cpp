@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetCatalog.h"
+#include "catalog/AssetCatalog.h"
 
 namespace fs = std::filesystem;
 
@@ -245,12 +246,37 @@ TEST_F(AssetPackTest, CheckerReadsThePackScale) {
     writeBytes(info, good);
 }
 
+// The build regenerates its pack when the listing's file changes: it must change with the catalogue
+// and the tables the art shows, and keep its time when nothing did.
+TEST(AssetToolTest, ListRewritesItsFileOnlyWhenWhatThePackIsMadeFromChanged) {
+    const fs::path dir = freshDir("listing");
+    const fs::path file = dir / "listing.txt";
+    ASSERT_EQ(run("list '" + file.string() + "'").status, 0);
+    const std::string text = readBytes(file);
+    for (const Entry& e : AssetCatalog::entries())
+        EXPECT_NE(text.find("\n" + e.path + " "), std::string::npos) << e.path;
+    EXPECT_NE(text.find("  exit 1 "), std::string::npos);  // a background's exits are part of it
+    EXPECT_EQ(run("list").output, text);
+
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(file, old);
+    ASSERT_EQ(run("list '" + file.string() + "'").status, 0);
+    EXPECT_EQ(fs::last_write_time(file), old);
+
+    writeBytes(file, text + "stale\n");
+    ASSERT_EQ(run("list '" + file.string() + "'").status, 0);
+    EXPECT_EQ(readBytes(file), text);
+    EXPECT_EQ(run("list '" + (dir / "no/such/folder").string() + "'").status, 1);
+    fs::remove_all(dir.parent_path() / "listing");
+}
+
 TEST(AssetToolTest, RejectsBadArgumentsAndAnUnwritablePack) {
     EXPECT_EQ(run("").status, 2);
     EXPECT_EQ(run("generate").status, 2);
     EXPECT_EQ(run("generate /tmp/x --scale 0").status, 2);
     EXPECT_EQ(run("generate /tmp/x --scale two").status, 2);
     EXPECT_EQ(run("check").status, 2);
+    EXPECT_EQ(run("list a b").status, 2);
     // A pack root that is a file: nothing can be written under it.
     const fs::path dir = freshDir("unwritable");
     writeBytes(dir / "file", "x");

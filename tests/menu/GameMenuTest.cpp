@@ -10,7 +10,9 @@
 #include <iterator>
 #include <vector>
 
+#include "app/ClassState.h"
 #include "app/MainScene.h"
+#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
@@ -39,30 +41,20 @@ class GameMenuTest : public EngineTest {
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         platform::FileUtils::getInstance().setWritablePath(dir + "/");
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
-        SaveData::deleteShareData();
-        SFX::resetState();
-        MainScene::quitScreen = false;
-        Game::currentSlot = 0;
+        ClassState::resetAll();
         scene = platform::Scene::create();
         director()->runWithScene(scene);
         MainScene::currentScene = scene;
     }
     void TearDown() override {
-        MainScene::currentScene = nullptr;
-        MainScene::quitScreen = false;
-        Game::currentSlot = 0;
+        ClassState::resetAll();
         scene.reset();
         EngineTest::TearDown();
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
-        SaveData::deleteShareData();
         std::filesystem::remove_all(dir);
     }
 
     static void fakeMenuPictures() {
-        fakeImage(GameMenu::BLACK_PICTURE, 16, 16);
+        fakeImage(placement::BLACK_PICTURE, 16, 16);
         fakeImage(GameMenu::BACK_PLANE_PICTURE, 320, 240);
         fakeImage(GameMenu::FRONT_PLANE_PICTURE, 320, 240);
         fakeImage(GameMenu::STAR_PICTURE, 8, 8);

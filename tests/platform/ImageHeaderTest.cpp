@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -82,7 +83,9 @@ TEST(ImageHeader, ReadsSizesAndRejectsBrokenHeaders) {
         {"empty", {}, 0, 0},
         {"text", {'h', 'e', 'l', 'l', 'o'}, 0, 0},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "musicom-image-header";
+    // One folder per process: other builds of the tree may run this test at the same time.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("musicom-image-header-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

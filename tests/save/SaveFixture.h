@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClassState.h"
 #include "platform/FileUtils.h"
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
@@ -44,11 +45,7 @@ class SaveTest : public ::testing::Test {
     }
 
     // What a restart of the app sees: no record in memory, only the files.
-    static void resetRecords() {
-        SaveData::deleteShareData();
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
-    }
+    static void resetRecords() { ClassState::resetAll(); }
 
     static DataArchive* data() { return DataArchive::sharedInstance(); }
     static GameArchive* game() { return GameArchive::sharedInstance(); }

@@ -169,6 +169,19 @@ TEST_F(DesktopTest, UnderXvfbWarpWaitsForThePlayScreenAndTheRecordingReplaysInMu
     EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
 }
 
+// The replay runs musicom-run's own interpreter: its state keys and checks work in the window too.
+TEST_F(DesktopTest, UnderXvfbAReplayPrintsTheStateAndEndsOnAFailedExpectationAsTheRunnerDoes) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    sdltest::writeBytes(dir_ / "checks.run",
+                        "wait 10\nprint\nexpect top == 0\nexpect frame == 99\nwait 5000\n");
+    const Outcome r =
+        runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
+                      (dir_ / "save").string(), "--mute", "--replay", "checks.run", "--quit-after", "1000"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.out.find("frame=10 top=0 "), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("checks.run:4: expect frame == 99 failed: frame=10"), std::string::npos) << r.err;
+}
+
 TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunning) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     fs::create_directories(dir_ / "empty");

@@ -5,6 +5,7 @@
 #ifdef MUSICOM_HAVE_SDL
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -40,7 +41,9 @@ TEST(ScreensPainted, SplashMenuRoomAndPlayScreenAreDrawnFromThePack) {
         if (!backend.renderer && error) *error = "no memory surface";
         return backend;
     });
-    const auto dir = std::filesystem::temp_directory_path() / "musicom-screens-painted";
+    // One folder per process: other builds of the tree may run this test at the same time.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("musicom-screens-painted-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 

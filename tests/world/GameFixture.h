@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/ClassState.h"
 #include "app/MainScene.h"
 #include "audio/SFX.h"
 #include "platform/Scene.h"
@@ -28,27 +29,17 @@ class GameTest : public EngineTest {
         std::filesystem::remove_all(saveDir);
         std::filesystem::create_directories(saveDir);
         platform::FileUtils::getInstance().setWritablePath(saveDir.string() + "/");
-        resetRecords();
-        SFX::resetState();
-        MainScene::resetState();
-        Game::currentSlot = 0;
+        ClassState::resetAll();
         scene = platform::Scene::create();
         MainScene::currentScene = scene;
         director()->runWithScene(scene);
     }
     void TearDown() override {
         endGame();
-        MainScene::resetState();
+        ClassState::resetAll();
         scene.reset();
-        SFX::resetState();
         EngineTest::TearDown();
-        resetRecords();
         std::filesystem::remove_all(saveDir);
-    }
-    static void resetRecords() {
-        SaveData::deleteShareData();
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
     }
 
     Game* startGame() {

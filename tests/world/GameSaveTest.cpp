@@ -92,8 +92,11 @@ TEST_F(GameSaveTest, SavedStateComesBack) {
     EXPECT_EQ(bytes[51], 1);  // replayAfterEnding
     endGame();
 
-    // A fresh launch: records read back from disk.
-    resetRecords();
+    // A fresh launch: every class-wide value as a new process has it, the records read back from
+    // disk, slot 2 chosen again.
+    ClassState::resetAll();
+    MainScene::currentScene = scene;
+    Game::currentSlot = 2;
     SaveData::shareData()->readDataArchive();
     ASSERT_NE(startGame(), nullptr);
     EXPECT_EQ(game->world, 2);

@@ -282,7 +282,7 @@ TEST_F(GameTest, ScreenPictures) {
     fakeImage(Game::decorPath(1, 13, "_b"), 320, 240);
     fakeImage(Game::decorPath(2, 1, ""), 320, 240);
     fakeImage(Game::decorPath(1, 6, "_c"), 320, 240);
-    fakeImage(Game::DARKNESS_PICTURE, 4, 4);
+    fakeImage(placement::BLACK_PICTURE, 4, 4);
     EXPECT_EQ(Game::decorPath(2, 1, ""), "Images/decors/m2_01.png");
     EXPECT_EQ(Game::decorPathForScreen(13, "_b"), "Images/decors/m1_13_b.png");
     EXPECT_EQ(Game::decorPathForScreen(64, "_c"), "Images/decors/m3_22_c.png");
@@ -309,7 +309,7 @@ TEST_F(GameTest, ScreenPictures) {
 }
 
 TEST_F(GameTest, ScreenThirtySevenIsDarkUntilLit) {
-    fakeImage(Game::DARKNESS_PICTURE, 4, 4);
+    fakeImage(placement::BLACK_PICTURE, 4, 4);
     fakeImage(Game::CAVE_LIGHT_PICTURE, 24, 24);
     ASSERT_NE(startGame(), nullptr);
     warp(37);

@@ -63,11 +63,11 @@ class LevelWalkTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         layer = platform::Layer::create();
-        hero = Player::create(layer);
+        hero = platform::RefPtr<Player>::adopt(Player::create(layer));
     }
     void TearDown() override {
         hero->releaseDatas();
-        hero->release();
+        hero.reset();
         layer.reset();
         EngineTest::TearDown();
     }
@@ -92,7 +92,7 @@ class LevelWalkTest : public EngineTest {
     }
 
     platform::RefPtr<platform::Layer> layer;
-    Player* hero = nullptr;
+    platform::RefPtr<Player> hero;
 };
 
 }  // namespace

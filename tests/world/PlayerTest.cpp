@@ -18,12 +18,12 @@ class PlayerTest : public EngineTest {
         }
         fakeImage(Player::sheetPath(10), 25, 40);
         layer = platform::Layer::create();
-        hero = Player::create(layer);
+        hero = platform::RefPtr<Player>::adopt(Player::create(layer));
         ASSERT_NE(hero, nullptr);
     }
     void TearDown() override {
         hero->releaseDatas();
-        hero->release();
+        hero.reset();
         layer.reset();
         EngineTest::TearDown();
     }
@@ -39,7 +39,7 @@ class PlayerTest : public EngineTest {
     void at(float x, float y) { hero->position = {x, y}; }
 
     platform::RefPtr<platform::Layer> layer;
-    Player* hero = nullptr;
+    platform::RefPtr<Player> hero;
 };
 
 }  // namespace
@@ -190,7 +190,7 @@ TEST_F(PlayerTest, HiddenHeroWalksOnUnseen) {
 TEST_F(PlayerTest, MissingSheetsAreMissingSprites) {
     platform::null::FakeImageRegistry::instance().clear();
     director()->getTextureCache().removeAllTextures();
-    Player* bare = Player::create(layer);
+    auto bare = platform::RefPtr<Player>::adopt(Player::create(layer));
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->frameWidth, 0);
     bare->moveTo(80, 120);
@@ -198,5 +198,4 @@ TEST_F(PlayerTest, MissingSheetsAreMissingSprites) {
     EXPECT_EQ(bare->position.x, 80);
     bare->resetSprites();
     bare->releaseDatas();
-    bare->release();
 }

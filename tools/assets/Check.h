@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetCatalog.h"
+#include "catalog/AssetCatalog.h"
 
 // Checks a pack against the catalogue: every file present, readable, of the right kind and laid
 // out as the game expects.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetCatalog.h"
+#include "catalog/AssetCatalog.h"
 
 // Writes a stand-in pack: every catalogue file with its layout, then the pack's info file.
 namespace generate {

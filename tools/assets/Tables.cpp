@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AssetCatalog.h"
+#include "catalog/AssetCatalog.h"
 #include "objects/AnimationsDatabase.h"
 #include "world/PathsLevels.h"
 

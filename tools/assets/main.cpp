@@ -10,7 +10,8 @@
 
 #include "Check.h"
 #include "Generate.h"
-#include "app/AssetCatalog.h"
+#include "Listing.h"
+#include "catalog/AssetCatalog.h"
 
 // Under the leak checker of sanitizer builds: fontconfig keeps its configuration for the life of the
 // process, which is not a leak of ours.
@@ -27,12 +28,16 @@ void usage(FILE* out) {
     std::fprintf(out,
                  "usage: musicom-assets generate DIR [--scale N]\n"
                  "       musicom-assets check DIR\n"
+                 "       musicom-assets list [FILE]\n"
                  "\n"
                  "generate  writes every picture and sound the game opens into DIR, each laid out as\n"
                  "          the game expects, drawn at N pixels per design point (default 2, 1..%d);\n"
                  "          exit 0 only when every file was written\n"
                  "check     lists every file of DIR that is missing, unreadable, of the wrong kind or\n"
-                 "          laid out wrongly; exit 1 when anything is listed\n",
+                 "          laid out wrongly; exit 1 when anything is listed\n"
+                 "list      writes what the pack is made from (every file of the catalogue and the table\n"
+                 "          values its stand-in art shows) to FILE, only when FILE does not hold it\n"
+                 "          already, or to standard output; the build regenerates its pack when it changes\n",
                  AssetCatalog::kMaxPackScale);
 }
 
@@ -96,6 +101,24 @@ int runCheck(int argc, char** argv) {
     return 1;
 }
 
+int runList(int argc, char** argv) {
+    if (argc > 3 || (argc == 3 && argv[2][0] == '-')) {
+        usage(stderr);
+        return 2;
+    }
+    const std::string text = listing::listing(AssetCatalog::entries());
+    if (argc == 2) {
+        std::fputs(text.c_str(), stdout);
+        return 0;
+    }
+    std::string error;
+    if (!listing::writeIfChanged(argv[2], text, &error)) {
+        std::fprintf(stderr, "musicom-assets: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +128,7 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2 && std::strcmp(argv[1], "generate") == 0) return runGenerate(argc, argv);
     if (argc >= 2 && std::strcmp(argv[1], "check") == 0) return runCheck(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "list") == 0) return runList(argc, argv);
     usage(stderr);
     return 2;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-class HeadlessGame;
+class InputSink;
 
 // The state a scripted run can print and check, one key per row. A feature adds the keys a tester
 // asks of it as rows of the table in StateKeys.cpp; the runner's help, print and expect follow.
@@ -14,11 +14,11 @@ struct StateKey {
     // equality only.
     bool numeric;
     const char* help;
-    std::string (*read)(const HeadlessGame& game);
+    std::string (*read)(const InputSink& game);
 };
 
 const std::vector<StateKey>& stateKeys();
 // The row of a key, or null.
 const StateKey* findStateKey(std::string_view name);
 // "key=value" for every key, in table order, separated by spaces.
-std::string stateLine(const HeadlessGame& game);
+std::string stateLine(const InputSink& game);

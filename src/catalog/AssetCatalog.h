@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "app/Placement.h"
+
 // The one list of every picture and sound file the game opens, with the kind of file and the layout
 // the game expects of it. It is built from the game's own tables and path functions, so the asset
 // generator and checker (tools/assets) always agree with the code that opens the files.
 class AssetCatalog {
   public:
     // Design area in points; a full-screen frame is this size times the pack's scale in pixels.
-    static constexpr int kDesignWidth = 320;
-    static constexpr int kDesignHeight = 240;
+    static constexpr int kDesignWidth = static_cast<int>(placement::DESIGN_SIZE.width);
+    static constexpr int kDesignHeight = static_cast<int>(placement::DESIGN_SIZE.height);
     // The small text file at the pack's root that records its scale ("scale N").
     static constexpr const char* kPackInfoFile = "pack.txt";
     // One frame of the stand-in hero's sheets, in design points.

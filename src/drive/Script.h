@@ -6,7 +6,8 @@
 
 // Scripts of a headless run: one command a line, "#" starts a comment. The runner plays them, the
 // desktop game replays them and records its input as one. A new command is a row of the command
-// table in Script.cpp, a kind here and a case where scripts are played (ScriptRunner.cpp).
+// table in Script.cpp, a kind here and a case of the one interpreter (ScriptRunner.cpp), which both
+// play.
 namespace script {
 
 enum class CommandKind {

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "ShellFixture.h"
-#include "app/Script.h"
-#include "app/ScriptRunner.h"
+#include "app/ShellFixture.h"
+#include "drive/Script.h"
+#include "drive/ScriptRunner.h"
 
 namespace {
 

@@ -1,18 +1,16 @@
-#include "app/HeadlessGame.h"
+#include "drive/HeadlessGame.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
-#include "app/AssetCatalog.h"
-#include "app/MainScene.h"
 #include "app/NativeEntry.h"
-#include "app/Placement.h"
+#include "drive/FrameMapping.h"
+#include "drive/GameLaunch.h"
+#include "drive/PlayShortcuts.h"
 #include "platform/Director.h"
-#include "platform/FileUtils.h"
 #include "platform/null/NullBackend.h"
-#include "world/Game.h"
 
 namespace {
 HeadlessGame::RenderingBackendFactory& renderingFactory() {
@@ -80,38 +78,23 @@ void HeadlessGame::start() {
         writableDir_ = options_.writableDir;
     }
 
-    platform::Director::reset();
-    platform::FileUtils& files = platform::FileUtils::getInstance();
-    files.setAssetRoot(options_.assetRoot);
-    files.setWritablePath(writableDir_);
-    srand48(options_.seed);
-    platform::Director::getInstance()->setBackend(std::move(backend));
-    // A pack drawn at N pixels per design point says so; its pictures are then N times their points.
-    if (!options_.assetRoot.empty()) AssetCatalog::applyPackScale();
-
     running = this;
     started_ = true;
-    native::onLoad(nullptr);
-    native::rendererReady(options_.frameWidth, options_.frameHeight);
+    LaunchSettings launch = options_;
+    launch.writableDir = writableDir_;
+    launchGame(std::move(backend), launch);
 }
 
 void HeadlessGame::step(int frames) {
-    if (!started_) return;
-    for (int i = 0; i < frames && !hasEnded(); ++i) native::renderFrame();
+    for (int i = 0; i < frames && runsFrames(); ++i) native::renderFrame();
+}
+
+void HeadlessGame::runFrame(bool) {
+    step();
 }
 
 platform::Vec2 HeadlessGame::designToPixels(float x, float y) const {
-    platform::Director* director = platform::Director::getInstance();
-    const platform::Size win = director->getWinSize();
-    const platform::Size layout = placement::layoutSize();
-    const double scaleX = layout.width / 320.0;
-    const double scaleY = layout.height / 240.0;
-    const double pointX = win.width / 2.0 - layout.width / 2.0 + x * scaleX;
-    const double pointY = (240.0 - y) * scaleY;
-    const platform::View* view = director->getOpenGLView();
-    const double perPoint = view ? view->pixelsPerPoint() : 1.0;
-    const double frameHeight = view ? view->getFrameSize().height : win.height;
-    return {static_cast<float>(pointX * perPoint), static_cast<float>(frameHeight - pointY * perPoint)};
+    return FrameMapping::designToPixels(x, y);
 }
 
 void HeadlessGame::touchDown(float x, float y) {
@@ -177,25 +160,9 @@ unsigned long HeadlessGame::frame() const {
 }
 
 bool HeadlessGame::play(int slot) {
-    if (!started_ || hasEnded()) return false;
-    PlayShortcuts shortcut;
-    if (!shortcut.startPlay(slot)) return false;
-    return runShortcut(shortcut) && PlayShortcuts::inPlay();
+    return PlayShortcuts::play(*this, slot);
 }
 
 bool HeadlessGame::warp(int screen) {
-    PlayShortcuts shortcut;
-    if (!started_ || !shortcut.startWarp(screen)) return false;
-    const Game* game = dynamic_cast<const Game*>(MainScene::currentLayer);
-    return runShortcut(shortcut) && PlayShortcuts::inPlay() && game == MainScene::currentLayer &&
-           game->screen == screen;
-}
-
-bool HeadlessGame::runShortcut(PlayShortcuts& shortcut) {
-    while (shortcut.busy()) {
-        step();
-        if (hasEnded() || !MainScene::mainScene) return false;
-        shortcut.afterFrame();
-    }
-    return !shortcut.gaveUp();
+    return PlayShortcuts::warp(*this, screen);
 }

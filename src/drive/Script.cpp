@@ -1,4 +1,4 @@
-#include "app/Script.h"
+#include "drive/Script.h"
 
 #include <charconv>
 #include <climits>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/StateKeys.h"
+#include "drive/StateKeys.h"
 
 namespace script {
 

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "ShellFixture.h"
 #include "app/Placement.h"
-#include "app/StateKeys.h"
+#include "app/ShellFixture.h"
+#include "drive/StateKeys.h"
+#include "platform/Factory.h"
 #include "platform/Touch.h"
 
 namespace {
@@ -15,18 +16,12 @@ namespace {
 class TouchRecorder : public platform::Layer {
   public:
     static TouchRecorder* create() {
-        auto* layer = new TouchRecorder();
-        layer->init();
-        layer->autorelease();
-        return layer;
+        return platform::Factory::autoreleased<TouchRecorder>(&TouchRecorder::init);
     }
     bool init() override {
         platform::Layer::init();
-        const platform::Size win = platform::Director::getInstance()->getWinSize();
         layout = placement::layoutSize();
-        setScaleX(layout.width / 320.f);
-        setScaleY(layout.height / 240.f);
-        setPosition(win.width / 2.f, win.height / 2.f);
+        placement::fitToDesignArea(this, layout);
         setTouchEnabled(true);
         return true;
     }

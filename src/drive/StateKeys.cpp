@@ -1,4 +1,4 @@
-#include "app/StateKeys.h"
+#include "drive/StateKeys.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,9 +7,9 @@
 #include <system_error>
 #include <utility>
 
-#include "app/HeadlessGame.h"
 #include "app/MainScene.h"
 #include "audio/SFX.h"
+#include "drive/InputSink.h"
 #include "menu/GameMenu.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
@@ -30,39 +30,39 @@ std::string number(float value) {
     return text;
 }
 
-std::string readFrame(const HeadlessGame& game) {
+std::string readFrame(const InputSink& game) {
     return number(static_cast<long>(game.frame()));
 }
 
-std::string readTop(const HeadlessGame&) {
+std::string readTop(const InputSink&) {
     return number(MainScene::mainScene ? static_cast<long>(MainScene::mainScene->activeScreen) : -1L);
 }
 
-std::string readFade(const HeadlessGame&) {
+std::string readFade(const InputSink&) {
     const MainScene* machine = MainScene::mainScene;
     return number(static_cast<long>(machine && machine->fade ? machine->fade->opacity() : 0));
 }
 
-std::string readMusic(const HeadlessGame&) {
+std::string readMusic(const InputSink&) {
     return number(static_cast<long>(SFX::bgmPlaying));
 }
 
-std::string readVolume(const HeadlessGame& game) {
+std::string readVolume(const InputSink& game) {
     if (!game.started()) return number(0.f);
     return number(platform::Director::getInstance()->getAudioEngine().getBackgroundMusicVolume());
 }
 
-std::string readPlaying(const HeadlessGame& game) {
+std::string readPlaying(const InputSink& game) {
     const bool playing =
         game.started() && platform::Director::getInstance()->getAudioEngine().isBackgroundMusicPlaying();
     return number(playing ? 1L : 0L);
 }
 
-std::string readEnded(const HeadlessGame& game) {
+std::string readEnded(const InputSink& game) {
     return number(game.hasEnded() ? 1L : 0L);
 }
 
-std::string readSaves(const HeadlessGame& game) {
+std::string readSaves(const InputSink& game) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(game.writableDir(), ec))
@@ -73,22 +73,22 @@ std::string readSaves(const HeadlessGame& game) {
     return list;
 }
 
-std::string readSlot(const HeadlessGame&) {
+std::string readSlot(const InputSink&) {
     return number(static_cast<long>(Game::currentSlot));
 }
 
 template <int N>
-std::string readSlotEmpty(const HeadlessGame&) {
+std::string readSlotEmpty(const InputSink&) {
     return number(DataArchive::sharedInstance()->slotEmpty[N] ? 1L : 0L);
 }
 
 template <int N>
-std::string readSlotPourcent(const HeadlessGame&) {
+std::string readSlotPourcent(const InputSink&) {
     return number(static_cast<long>(DataArchive::sharedInstance()->pourcent[N]));
 }
 
 template <int N>
-std::string readArtworkLocked(const HeadlessGame&) {
+std::string readArtworkLocked(const InputSink&) {
     return number(DataArchive::sharedInstance()->artworkLocked[N] ? 1L : 0L);
 }
 
@@ -100,7 +100,7 @@ const Room* currentRoom() {
     return dynamic_cast<const Room*>(MainScene::currentLayer);
 }
 
-std::string readMenuPanel(const HeadlessGame&) {
+std::string readMenuPanel(const InputSink&) {
     const GameMenu* menu = currentMenu();
     if (!menu) return "none";
     if (menu->artworkShown) return "artwork";
@@ -111,32 +111,32 @@ std::string readMenuPanel(const HeadlessGame&) {
     return "none";
 }
 
-std::string readMenuSelected(const HeadlessGame&) {
+std::string readMenuSelected(const InputSink&) {
     const GameMenu* menu = currentMenu();
     return number(static_cast<long>(menu ? menu->selectedSlot : -1));
 }
 
-std::string readMenuRise(const HeadlessGame&) {
+std::string readMenuRise(const InputSink&) {
     const GameMenu* menu = currentMenu();
     return number(menu ? menu->introValue : -1.f);
 }
 
-std::string readRoomFrame(const HeadlessGame&) {
+std::string readRoomFrame(const InputSink&) {
     const Room* room = currentRoom();
     return number(static_cast<long>(room ? room->frameCounter : -1));
 }
 
-std::string readRoomHeroX(const HeadlessGame&) {
+std::string readRoomHeroX(const InputSink&) {
     const Room* room = currentRoom();
     return number(room && room->hero ? room->hero->position.x : -1.f);
 }
 
-std::string readRoomHeroVisible(const HeadlessGame&) {
+std::string readRoomHeroVisible(const InputSink&) {
     const Room* room = currentRoom();
     return number(room && room->hero && room->hero->visible ? 1L : 0L);
 }
 
-std::string readRoomWardrobe(const HeadlessGame&) {
+std::string readRoomWardrobe(const InputSink&) {
     const Room* room = currentRoom();
     return number(static_cast<long>(
         room && room->wardrobeStarted ? std::min(room->wardrobeIndex, Room::WARDROBE_FRAMES) : -1));
@@ -207,28 +207,28 @@ std::string fromPlay(F read) {
     return game ? number(read(*game)) : number(-1L);
 }
 
-std::string readWorld(const HeadlessGame&) {
+std::string readWorld(const InputSink&) {
     return fromPlay([](const Game& g) { return static_cast<long>(g.world); });
 }
-std::string readScreen(const HeadlessGame&) {
+std::string readScreen(const InputSink&) {
     return fromPlay([](const Game& g) { return static_cast<long>(g.screen); });
 }
-std::string readPrevious(const HeadlessGame&) {
+std::string readPrevious(const InputSink&) {
     return fromPlay([](const Game& g) { return static_cast<long>(g.previousScreen); });
 }
-std::string readHeroX(const HeadlessGame&) {
+std::string readHeroX(const InputSink&) {
     return fromPlay([](const Game& g) { return g.player->position.x; });
 }
-std::string readHeroY(const HeadlessGame&) {
+std::string readHeroY(const InputSink&) {
     return fromPlay([](const Game& g) { return g.player->position.y; });
 }
-std::string readHeroState(const HeadlessGame&) {
+std::string readHeroState(const InputSink&) {
     return fromPlay([](const Game& g) { return static_cast<long>(g.player->state); });
 }
-std::string readMoving(const HeadlessGame&) {
+std::string readMoving(const InputSink&) {
     return fromPlay([](const Game& g) { return g.player->moving ? 1L : 0L; });
 }
-std::string readInput(const HeadlessGame&) {
+std::string readInput(const InputSink&) {
     return fromPlay([](const Game& g) { return g.inputEnabled ? 1L : 0L; });
 }
 
@@ -274,7 +274,7 @@ const StateKey* findStateKey(std::string_view name) {
     return nullptr;
 }
 
-std::string stateLine(const HeadlessGame& game) {
+std::string stateLine(const InputSink& game) {
     std::string line;
     for (const StateKey& key : keys) {
         if (!line.empty()) line += ' ';

@@ -1,6 +1,8 @@
-#include "app/PlayShortcuts.h"
+#include "drive/PlayShortcuts.h"
 
 #include "app/MainScene.h"
+#include "drive/InputSink.h"
+#include "drive/Script.h"
 #include "world/Game.h"
 
 namespace {
@@ -11,7 +13,38 @@ Game* playLayer() {
     return dynamic_cast<Game*>(MainScene::currentLayer);
 }
 
+void noteTo(InputSink& sink, script::CommandKind kind, int n) {
+    script::Command command;
+    command.kind = kind;
+    command.numbers = {double(n)};
+    sink.noteShortcut(command);
+}
+
 }  // namespace
+
+bool PlayShortcuts::play(InputSink& sink, int slot) {
+    PlayShortcuts shortcut;
+    if (!sink.runsFrames() || !shortcut.startPlay(slot)) return false;
+    noteTo(sink, script::CommandKind::Play, slot);
+    return shortcut.runOn(sink) && inPlay();
+}
+
+bool PlayShortcuts::warp(InputSink& sink, int screen) {
+    PlayShortcuts shortcut;
+    if (!sink.runsFrames() || !shortcut.startWarp(screen)) return false;
+    noteTo(sink, script::CommandKind::Warp, screen);
+    const Game* game = playLayer();
+    return shortcut.runOn(sink) && inPlay() && game == MainScene::currentLayer && game->screen == screen;
+}
+
+bool PlayShortcuts::runOn(InputSink& sink) {
+    while (busy()) {
+        sink.runFrame(false);
+        if (!sink.runsFrames() || !MainScene::mainScene) return false;
+        afterFrame();
+    }
+    return !gaveUp();
+}
 
 bool PlayShortcuts::inPlay() {
     return playLayer() != nullptr;

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "app/AssetCatalog.h"
+#include "catalog/AssetCatalog.h"
 #include "support/EngineFixture.h"
 
 namespace {

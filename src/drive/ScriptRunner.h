@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Script.h"
+#include "drive/Script.h"
 
-class HeadlessGame;
+class InputSink;
 
-// Plays parsed scripts on a headless game.
+// The one interpreter of scripts: musicom-run plays them on the headless game, the desktop game
+// replays them on its window loop, both through an input sink, so a command added once works in both.
 namespace script {
 
 // Exit codes of a run.
@@ -29,9 +30,9 @@ struct RunSettings {
 bool needsRendering(const std::vector<Command>& commands);
 
 // Plays the commands on a started game; print and trace write to out, failures to err. Returns one of
-// the exit codes above.
-int run(HeadlessGame& game, const std::vector<Command>& commands, const RunSettings& settings,
-        std::ostream& out, std::ostream& err);
+// the exit codes above; a sink that closes ends the run early, with EXIT_OK.
+int run(InputSink& sink, const std::vector<Command>& commands, const RunSettings& settings, std::ostream& out,
+        std::ostream& err);
 
 // The commands and state keys, for the runner's --help.
 std::string commandsHelp();

@@ -1,0 +1,50 @@
+// The files of the play screen and the hero.
+#include "catalog/AssetBuilder.h"
+
+#include "world/Game.h"
+#include "world/PathsLevels.h"
+#include "world/Player.h"
+
+using Entry = AssetBuilder::Entry;
+using Layout = AssetBuilder::Layout;
+using Art = AssetBuilder::Art;
+
+// The play screen's own pictures: the background of every screen with its "_b" overlay and "_c"
+// foreground where the screen has them (full-screen frames placed at the origin), the loading sign,
+// the darkness of the cave and its light.
+void addPlayScreen(AssetBuilder& b) {
+    for (int screen = 1; screen <= PathsLevels::kScreenCount; ++screen) {
+        struct Layer {
+            const char* suffix;
+            Art art;
+            bool present;
+        };
+        const Layer layers[] = {{"", Art::BACKGROUND, true},
+                                {"_b", Art::BACKGROUND_OVERLAY, Game::hasDecorB(screen)},
+                                {"_c", Art::BACKGROUND_FOREGROUND, Game::hasDecorC(screen)}};
+        for (const Layer& l : layers) {
+            if (!l.present) continue;
+            Entry& e = b.add(Game::decorPathForScreen(screen, l.suffix), l.art);
+            e.layout = Layout::FULL_SCREEN;
+            e.index = screen;
+        }
+    }
+    b.add(Game::LOADING_PICTURE, Art::LOADING, 48, 14);
+    b.add(Game::CAVE_LIGHT_PICTURE, Art::ITEM_ICON, 24, 24).index =
+        AssetBuilder::numberInName(Game::CAVE_LIGHT_PICTURE);
+}
+
+// The hero's sheets: one row of equal frames each. A sheet of several frames must be wider than
+// high, since the hero takes a narrower sheet as a single frame.
+void addHero(AssetBuilder& b) {
+    for (int i = 0; i < Player::kSheetCount; ++i) {
+        const int frames = Player::kSheetFrames[i];
+        Entry& e = b.add(Player::sheetPath(i), Art::HERO_SHEET, AssetCatalog::kHeroFrameWidth * float(frames),
+                         AssetCatalog::kHeroFrameHeight);
+        e.layout = Layout::STRIP;
+        e.columns = frames;
+        e.widerThanHigh = frames > 1;
+        e.index = i;
+        e.label = Player::kSheetFiles[i];
+    }
+}
