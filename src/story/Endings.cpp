@@ -48,13 +48,7 @@ bool Endings::inAtticTapZone(platform::Vec2 p) {
 }
 
 Endings* Endings::create() {
-    auto* layer = new Endings();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return platform::Factory::autoreleased<Endings>(&Endings::init);
 }
 
 Endings::~Endings() {
@@ -63,11 +57,8 @@ Endings::~Endings() {
 
 bool Endings::init() {
     if (!platform::Layer::init()) return false;
-    const platform::Size win = platform::Director::getInstance()->getWinSize();
     layoutSize = placement::layoutSize();
-    setScaleX(layoutSize.width / 320.f);
-    setScaleY(layoutSize.height / 240.f);
-    setPosition(win.width / 2.f, win.height / 2.f);
+    placement::fitToDesignArea(this, layoutSize);
     setTouchEnabled(true, 0, true);
 
     frameTicks = 6;

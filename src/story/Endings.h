@@ -6,6 +6,7 @@
 
 #include "app/FadeInOut.h"
 #include "objects/Popup.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -146,6 +147,7 @@ class Endings : public platform::Layer {
     bool finished = false;
 
   protected:
+    friend class platform::Factory;
     Endings() = default;
     ~Endings() override;
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ClassState.h"
 #include "app/MainScene.h"
 #include "app/ShellFixture.h"
 #include "audio/SFX.h"
@@ -17,7 +18,6 @@
 #include "platform/Scene.h"
 #include "platform/Touch.h"
 #include "save/DataArchive.h"
-#include "save/GameArchive.h"
 #include "save/SaveData.h"
 #include "support/EngineFixture.h"
 
@@ -34,9 +34,7 @@ class EndingsTest : public EngineTest {
         std::filesystem::remove_all(saveDir);
         std::filesystem::create_directories(saveDir);
         platform::FileUtils::getInstance().setWritablePath(saveDir.string() + "/");
-        resetRecords();
-        SFX::resetState();
-        MainScene::resetState();
+        ClassState::resetAll();
         scene = platform::Scene::create();
         MainScene::currentScene = scene;
         director()->runWithScene(scene);
@@ -44,17 +42,10 @@ class EndingsTest : public EngineTest {
     void TearDown() override {
         if (endings) endings->removeFromParent();
         endings = nullptr;
-        MainScene::resetState();
+        ClassState::resetAll();
         scene.reset();
-        SFX::resetState();
         EngineTest::TearDown();
-        resetRecords();
         std::filesystem::remove_all(saveDir);
-    }
-    static void resetRecords() {
-        SaveData::deleteShareData();
-        DataArchive::deleteInstance();
-        GameArchive::releaseInstance();
     }
 
     // Every picture of the sequence, each a different size so that placements can be told apart.
