@@ -43,3 +43,4 @@ void addPlayScreen(AssetBuilder& b);     // backgrounds, loading sign, cave ligh
 void addHero(AssetBuilder& b);           // the hero's sheets
 void addObjects(AssetBuilder& b);        // the interactive objects' state pictures
 void addCutscenes(AssetBuilder& b);      // the in-game cutscenes' pictures
+void addEndings(AssetBuilder& b);        // the closing sequence

@@ -23,6 +23,8 @@ std::vector<Entry> build() {
     addHero(b);
     addObjects(b);
     addCutscenes(b);
+    // Last: the files the closing sequence shares with other modules keep their owners' descriptions.
+    addEndings(b);
     return b.take();
 }
 

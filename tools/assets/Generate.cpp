@@ -37,6 +37,8 @@ Canvas canvasFor(const Entry& e, int scale) {
             return Canvas(AssetCatalog::kDesignWidth, AssetCatalog::kDesignHeight, scale);
         case Layout::FULL_HEIGHT:
             return Canvas(w, AssetCatalog::kDesignHeight, scale);
+        case Layout::FULL_WIDTH:
+            return Canvas(AssetCatalog::kDesignWidth, h, scale);
         case Layout::PIXEL_WIDTH:
             return Canvas::ofPixels(e.pixelWidth, e.pixelWidth * 3 / 4, scale);
         case Layout::STRIP:
@@ -129,6 +131,24 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             break;
         case Art::LETTER:
             paint::letter(c, char('a' + e.index));
+            break;
+        case Art::ENDING_LANDSCAPE:
+            paint::endingLandscape(c, e.index);
+            break;
+        case Art::ENDING_TARANTULA:
+            paint::endingTarantula(c, e.frame, e.frameCount, e.index == 1);
+            break;
+        case Art::ENDING_TEXT:
+            paint::endingText(c, e.label);
+            break;
+        case Art::ENDING_SCENE:
+            paint::endingScene(c, e.index);
+            break;
+        case Art::ENDING_ANIMATION:
+            paint::endingAnimation(c, e.index, e.frame, e.frameCount);
+            break;
+        case Art::ENDING_GIRL:
+            paint::endingGirl(c, e.columns);
             break;
         default:
             return std::nullopt;

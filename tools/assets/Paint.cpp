@@ -902,17 +902,18 @@ void tarantula(cairo_t* cr, double cx, double cy, double size, double phase, dou
     cairo_scale(cr, size / 48.0, size / 48.0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 2.2);
-    cairo_set_source_rgb(cr, 0.22, 0.12, 0.10);
+    // Four legs a side, knees above the body and feet on the ground; the far side darker.
     for (int side = -1; side <= 1; side += 2) {
+        cairo_set_source_rgb(cr, side < 0 ? 0.14 : 0.26, side < 0 ? 0.07 : 0.14, side < 0 ? 0.06 : 0.11);
         for (int leg = 0; leg < 4; ++leg) {
             const double step = std::sin(phase + leg * kPi / 2 + (side > 0 ? kPi : 0)) * 3;
-            const double rootX = -6 + 4 * leg;
-            cairo_move_to(cr, rootX, 2);
-            cairo_line_to(cr, rootX + (leg - 1.5) * 5 + step, 2 + side * 7 - 4);
-            cairo_line_to(cr, rootX + (leg - 1.5) * 8 + step, 13);
+            const double rootX = -8 + 5 * leg;
+            cairo_move_to(cr, rootX, 1);
+            cairo_line_to(cr, rootX + (leg - 1.5) * 6 + side * 1.5 + step * 0.5, -9);
+            cairo_line_to(cr, rootX + (leg - 1.5) * 11 + side * 2 + step, 13);
         }
+        cairo_stroke(cr);
     }
-    cairo_stroke(cr);
     // Body and head, then eyes that smile.
     cairo_save(cr);
     cairo_scale(cr, 1.3, 1);
