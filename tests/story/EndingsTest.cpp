@@ -350,9 +350,12 @@ TEST_F(EndingsFlowTest, TheSequenceThroughTheScreenMachineEndsAtTheFirstSplash) 
     fakeLogos();
     fakeImage(MainScene::MENU_BAND_PICTURE, 60, 240);
     start();
-    machine()->setScreen(SCREEN_ENDINGS);
-    ASSERT_TRUE(ShellTest::runUntil(SCREEN_ENDINGS));
+    game->step(10);
+    ASSERT_TRUE(game->endings());
     ASSERT_NE(endings(), nullptr);
+    EXPECT_EQ(endings()->phase, 1);
+    EXPECT_EQ(endings()->phaseFrames, 0);
+    EXPECT_EQ(SFX::bgmPlaying, SFX::BGM_TEASER);
     EXPECT_NE(machine()->leftBand, nullptr);
     EXPECT_EQ(overlaysInRootScene(), 2);
 
@@ -373,4 +376,13 @@ TEST_F(EndingsFlowTest, TheSequenceThroughTheScreenMachineEndsAtTheFirstSplash) 
     EXPECT_FALSE(DataArchive::sharedInstance()->artworkLocked[Endings::ARTWORK]);
     // And the machine carries on as after a start.
     EXPECT_TRUE(ShellTest::runUntil(SCREEN_MENU, 900));
+}
+
+TEST_F(EndingsFlowTest, TheShortcutGetsThereWhenASplashTimesOutDuringItsFade) {
+    fakeLogos();
+    start();
+    game->step(200);  // the splash asks for its successor 40 frames into the shortcut's fade
+    ASSERT_TRUE(game->endings());
+    EXPECT_EQ(machine()->activeScreen, SCREEN_ENDINGS);
+    EXPECT_NE(endings(), nullptr);
 }
