@@ -316,7 +316,7 @@ void Endings::updateLandscape(int t, int n) {
         }
     }
 
-    showAt(tarantWalk[n % 16], 5, static_cast<float>(t) / 24.f, 150.f);
+    showAt(tarantWalk[n % TARANT_WALK.count], 5, static_cast<float>(t) / 24.f, 150.f);
 
     if (textIndex >= static_cast<int>(texts.size())) return;
     platform::Sprite* card = texts[textIndex];
@@ -324,7 +324,7 @@ void Endings::updateLandscape(int t, int n) {
     if (t < TEXTS_START) return;
 
     const double interval = platform::Director::getInstance()->getAnimationInterval();
-    const int d = std::min(static_cast<int>(std::floor(1.0 / interval)), 60);
+    const int d = static_cast<int>(std::min(std::floor(1.0 / interval), 60.0));
     const int hold = 6 * d + (textIndex >= LONG_CARD ? 4 * d : 0);
     const float v =
         textFrames <= hold
@@ -353,7 +353,7 @@ void Endings::updateDiagonalWalk(int t, int n) {
     showAt(diagBack, 0, 0.f, 0.f);
     const double x = t * 0.25;
     const double y = 240.0 - (t * 240.0 / 320.0) * 0.25 - 110.0;
-    showAt(tarantDiag[n % 16], 5, static_cast<float>(x), static_cast<float>(y));
+    showAt(tarantDiag[n % TARANT_DIAG.count], 5, static_cast<float>(x), static_cast<float>(y));
     showAt(diagFront, 10, 0.f, 10.f);
     if (t > STILL_FRAMES) fadeToBlack();
 }
@@ -364,7 +364,7 @@ void Endings::updateHomecoming(int t, int n) {
     const int shown = t < ANIMATION_START ? 0 : std::min((t - ANIMATION_START) / frameTicks, last);
     showAt(homecoming[shown], 0, 0.f, 0.f);
     if (shown == last) fadeToBlack();
-    showAt(flyFrames[n % 10], 5, 30.f, 160.f);
+    showAt(flyFrames[n % FLY.count], 5, 30.f, 160.f);
 }
 
 void Endings::updateRoomEnd(int t) {
