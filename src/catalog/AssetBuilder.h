@@ -43,4 +43,7 @@ void addPlayScreen(AssetBuilder& b);     // backgrounds, loading sign, cave ligh
 void addHero(AssetBuilder& b);           // the hero's sheets
 void addObjects(AssetBuilder& b);        // the interactive objects' state pictures
 void addCutscenes(AssetBuilder& b);      // the in-game cutscenes' pictures
+void addHud(AssetBuilder& b);            // arrows, counter, option bar, quit box, ripple, hint arrows
+void addPopups(AssetBuilder& b);         // the firefly and artwork announcements
+void addFireflies(AssetBuilder& b);      // the collectable and the decorative fireflies
 void addEndings(AssetBuilder& b);        // the closing sequence

@@ -23,6 +23,9 @@ std::vector<Entry> build() {
     addHero(b);
     addObjects(b);
     addCutscenes(b);
+    addHud(b);
+    addPopups(b);
+    addFireflies(b);
     // Last: the files the closing sequence shares with other modules keep their owners' descriptions.
     addEndings(b);
     return b.take();

@@ -60,6 +60,13 @@ class AssetCatalog {
         SPRITE,                 // a labelled shape (`label`), picture `frame` of `frameCount` when numbered
         SHEET,                  // a strip or grid of numbered cells showing `label`
         LETTER,                 // the glyph of letter `index` (0 'a' .. 26 '{')
+        ARROW,                  // an arrow pointing `index` (0 up, 1 right, 2 down, 3 left)
+        SLIDE_HINT,             // `columns` pictures of a finger sliding up
+        GLYPHS,                 // a font strip: one character of `label` per cell
+        TOGGLE,                 // an on/off switch named `label`
+        RIPPLE,                 // the ring of a tap
+        COUNT_POPUP,            // a sheet of "n / frameCount" announcements, read column by column
+        FIREFLY,                // a firefly (`index` 0 the collectable one, 1 a decorative one)
         LETTER_SOUND,           // the note of letter `index` (0 'a' .. 26 '{')
         EFFECT_SOUND,           // sound effect `index`
         MUSIC,                  // music track `index`

@@ -3,7 +3,6 @@
 
 #include <iterator>
 
-#include "objects/Popup.h"
 #include "story/Endings.h"
 #include "story/Room.h"
 
@@ -49,7 +48,6 @@ constexpr const char* kEndingCards[] = {
 static_assert(std::size(kEndingCards) == std::size_t(Endings::TEXTS.count));
 constexpr const char* kLaterCard = "Some time later...";
 constexpr const char* kFinCard = "The End";
-constexpr const char* kArtworkPopupText = "A new artwork is in the gallery!";
 
 // Stand-in heights of the landscape layers, front to back: the tarantula walks along layer 3's ridge.
 constexpr float kLandscapeHeights[] = {28, 40, 50, 64, 110, 240};
@@ -77,7 +75,7 @@ Entry& addStill(AssetBuilder& b, const char* path, int scene, Layout layout = La
 }  // namespace
 
 // The closing sequence: the scrolling landscape and its cards, the slope, the homecoming, the room,
-// the title's planes, the attic and the last card, and the popup that announces the artwork.
+// the title's planes, the attic and the last card.
 void addEndings(AssetBuilder& b) {
     for (int i = 0; i < Endings::HILLS.count; ++i) {
         Entry& e = b.add(Endings::HILLS.path(i), Art::ENDING_LANDSCAPE, AssetCatalog::kDesignWidth,
@@ -123,6 +121,6 @@ void addEndings(AssetBuilder& b) {
     // Drawn from (139, 0) down to the attic's floor.
     addList(b, Endings::FURNITURE, Art::ENDING_ANIMATION, 3, 120, 228);
 
+    // The artwork popup's picture is the HUD's (addPopups).
     b.add(Endings::FIN_PICTURE, Art::ENDING_TEXT, 100, 30).label = kFinCard;
-    b.add(Popup::ARTWORK_PICTURE, Art::PANEL, 184, 26).label = kArtworkPopupText;
 }

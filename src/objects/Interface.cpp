@@ -44,12 +44,7 @@ float eased(float t) {
 }  // namespace
 
 Interface* Interface::create(platform::Layer* layer) {
-    auto* hud = new Interface();
-    if (!hud->initInterface(layer)) {
-        hud->release();
-        return nullptr;
-    }
-    return hud;
+    return platform::Factory::retained<Interface>(&Interface::initInterface, layer);
 }
 
 void Interface::place(Sprite* sprite, float x, float y) const {
@@ -99,7 +94,9 @@ bool Interface::initInterface(platform::Layer* aLayer) {
     if (dimmer) {
         const platform::Size s = dimmer->getContentSize();
         dimmer->setAnchorPoint({0.f, 0.f});
-        if (s.width > 0.f && s.height > 0.f) dimmer->setScale(std::max(320.f / s.width, 240.f / s.height));
+        if (s.width > 0.f && s.height > 0.f)
+            dimmer->setScale(
+                std::max(placement::DESIGN_SIZE.width / s.width, placement::DESIGN_SIZE.height / s.height));
         dimmer->setPosition(-160.f, -120.f);
         dimmer->setOpacity(DIMMER_OPACITY);
     }
@@ -150,7 +147,7 @@ bool Interface::initInterface(platform::Layer* aLayer) {
     for (Sprite* band : {topBand.get(), bottomBand.get()}) {
         if (!band) continue;
         const platform::Size s = band->getContentSize();
-        if (s.width > 0.f) band->setScaleX(320.f / s.width);
+        if (s.width > 0.f) band->setScaleX(placement::DESIGN_SIZE.width / s.width);
         band->setScaleY(3.f);
     }
     place(topBand, 0.f, -3.f * sizeOf(topBand).height);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "app/Placement.h"
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -15,7 +17,7 @@
 // quitConfirmed.
 class Interface : public platform::Ref {
   public:
-    static constexpr const char* BLACK_PICTURE = "Images/blackImage.png";
+    static constexpr const char* BLACK_PICTURE = placement::BLACK_PICTURE;
     static constexpr const char* ARROW_LEFT_PICTURE = "Images/misc/fleche_l.png";
     static constexpr const char* ARROW_RIGHT_PICTURE = "Images/misc/fleche_r.png";
     static constexpr const char* ARROW_UP_PICTURE = "Images/misc/fleche_t.png";
@@ -125,6 +127,7 @@ class Interface : public platform::Ref {
     platform::RefPtr<platform::Sprite> okButton;
 
   private:
+    friend class platform::Factory;
     Interface() = default;
     // Top-left corner on design point (x, y), from the sprite's scaled size.
     void place(platform::Sprite* sprite, float x, float y) const;

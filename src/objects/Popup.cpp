@@ -6,12 +6,8 @@
 
 Popup* Popup::create(platform::Layer* layer, platform::Vec2 restPosition, const std::string& direction,
                      const std::string& picture, int columns, int rows) {
-    auto* popup = new Popup();
-    if (!popup->initPopup(layer, restPosition, direction, picture, columns, rows)) {
-        popup->release();
-        return nullptr;
-    }
-    return popup;
+    return platform::Factory::retained<Popup>(&Popup::initPopup, layer, restPosition, direction, picture,
+                                              columns, rows);
 }
 
 Popup* Popup::createLuciolePopup(platform::Layer* layer) {

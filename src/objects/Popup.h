@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
@@ -69,6 +70,7 @@ class Popup : public platform::Ref {
     int rows = 1;
 
   private:
+    friend class platform::Factory;
     Popup() = default;
     void place(platform::Vec2 topLeft);
 

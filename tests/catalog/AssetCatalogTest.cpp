@@ -71,6 +71,15 @@ TEST(AssetCatalogTest, KnowsTheLayoutsTheGameReliesOn) {
         {"Sounds/BGM/01teaser.ogg", Kind::OGG, Layout::ANY, 1, 1, 0},
         {"Sounds/BGM/07city.ogg", Kind::OGG, Layout::ANY, 1, 1, 0},
         {"Sounds/MISC/indice.wav", Kind::WAV, Layout::ANY, 1, 1, 0},
+        {"Images/misc/police_lucioles.png", Kind::PNG, Layout::STRIP, 12, 1, 0},
+        {"Images/misc/fleche_slide.png", Kind::PNG, Layout::STRIP, 7, 1, 0},
+        {"Images/misc/unlockluciole.png", Kind::PNG, Layout::GRID, 3, 5, 0},
+        {"Images/misc/unlockpic.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/fleche_l.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/son.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/ecrantitre/popup_confirm_quit.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/luciole_miniquete.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/lucioleneutre.png", Kind::PNG, Layout::ANY, 1, 1, 0},
         {"Sounds/MISC/lettres/{.wav", Kind::WAV, Layout::ANY, 1, 1, 0},
     };
     for (const Expected& c : cases) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/ClassState.h"
 #include "audio/SFX.h"
 #include "save/DataArchive.h"
 #include "support/EngineFixture.h"
@@ -35,8 +36,7 @@ class InterfaceTest : public EngineTest {
         fakeImage(Interface::QUIT_POPUP_PICTURE, 200, 80);
         fakeImage(Interface::RETURN_PICTURE, 60, 24);
         fakeImage(Interface::OK_PICTURE, 60, 24);
-        SFX::resetState();
-        DataArchive::deleteInstance();
+        ClassState::resetAll();
         Game::currentSlot = 1;
         layer = platform::Layer::create();
         hud = platform::RefPtr<Interface>::adopt(Interface::create(layer));
@@ -46,9 +46,7 @@ class InterfaceTest : public EngineTest {
         hud->releaseDatas();
         hud.reset();
         layer.reset();
-        Game::currentSlot = 0;
-        DataArchive::deleteInstance();
-        SFX::resetState();
+        ClassState::resetAll();
         EngineTest::TearDown();
     }
 

@@ -150,6 +150,27 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
         case Art::ENDING_GIRL:
             paint::endingGirl(c, e.columns);
             break;
+        case Art::ARROW:
+            paint::arrow(c, e.index);
+            break;
+        case Art::SLIDE_HINT:
+            paint::slideHint(c, e.columns);
+            break;
+        case Art::GLYPHS:
+            paint::glyphStrip(c, e.label);
+            break;
+        case Art::TOGGLE:
+            paint::toggle(c, e.label);
+            break;
+        case Art::RIPPLE:
+            paint::ripple(c);
+            break;
+        case Art::COUNT_POPUP:
+            paint::countPopup(c, e.columns, e.rows, e.frameCount);
+            break;
+        case Art::FIREFLY:
+            paint::firefly(c, e.index == 1);
+            break;
         default:
             return std::nullopt;
     }

@@ -947,6 +947,63 @@ void hillBand(cairo_t* cr, double width, double height, double top, double ampli
     cairo_close_path(cr);
 }
 
+// A firefly's glowing body with wings, centred on (cx, cy), r points across its halo.
+void fireflyShape(cairo_t* cr, double cx, double cy, double r, bool neutral) {
+    const Rgb glow = neutral ? Rgb{0.75, 0.95, 1.0} : Rgb{1.0, 0.95, 0.35};
+    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(halo, 0, glow.r, glow.g, glow.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(halo, 0.45, glow.r, glow.g, glow.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(halo, 1, glow.r, glow.g, glow.b, 0);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_set_source(cr, halo);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    // Wings and a dark head above the glowing tail.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * r * 0.22, cy - r * 0.18);
+        cairo_scale(cr, r * 0.22, r * 0.12);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy - r * 0.32, r * 0.1, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 0.2, 0.15, 0.1);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy + r * 0.08, r * 0.16, 0, 2 * kPi);
+    colour(cr, neutral ? Rgb{0.9, 1, 1} : Rgb{1, 1, 0.7});
+    cairo_fill(cr);
+}
+
+// A rounded box filled with a gradient running down it, framed by a one-point border.
+void framedBox(cairo_t* cr, Box b, double radius, Rgb top, Rgb bottom, Rgb border) {
+    roundedRect(cr, b.x, b.y, b.w, b.h, radius);
+    fillGradient(cr, b.y, b.h, top, bottom);
+    roundedRect(cr, b.x, b.y, b.w, b.h, radius);
+    colour(cr, border);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// An arrow pointing up inside a w x h box at the origin, drawn with a dark outline.
+void upArrow(cairo_t* cr, double w, double h, Rgb fill) {
+    cairo_move_to(cr, w / 2, 1);
+    cairo_line_to(cr, w - 1, h * 0.5);
+    cairo_line_to(cr, w * 0.68, h * 0.5);
+    cairo_line_to(cr, w * 0.68, h - 1);
+    cairo_line_to(cr, w * 0.32, h - 1);
+    cairo_line_to(cr, w * 0.32, h * 0.5);
+    cairo_line_to(cr, 1, h * 0.5);
+    cairo_close_path(cr);
+    colour(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.08, 0.05);
+    cairo_set_line_width(cr, std::max(0.6, std::min(w, h) / 16));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void endingLandscape(Canvas& c, int layer) {
@@ -1196,6 +1253,93 @@ void endingGirl(Canvas& c, int frames) {
         pose.stride = frames > 1 ? std::sin(2 * kPi * i / frames) : 0;
         girl(cr, fw * i + fw / 2, h - 1, h - 4, pose);
     }
+}
+
+void arrow(Canvas& c, int direction) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, kPi / 2 * (direction & 3));
+    const bool across = direction % 2 == 1;
+    const double aw = across ? h : w, ah = across ? w : h;
+    cairo_translate(cr, -aw / 2, -ah / 2);
+    upArrow(cr, aw, ah, {1.0, 0.85, 0.3});
+    cairo_restore(cr);
+}
+
+void slideHint(Canvas& c, int frames) {
+    cairo_t* cr = c.cr();
+    const double fw = c.width() / frames, h = c.height();
+    for (int f = 0; f < frames; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, f * fw, 0);
+        cairo_rectangle(cr, 0, 0, fw, h);
+        cairo_clip(cr);
+        // A faint track and the fingertip climbing it.
+        cairo_save(cr);
+        cairo_translate(cr, fw * 0.3, h * 0.08);
+        upArrow(cr, fw * 0.4, h * 0.84, {1.0, 0.9, 0.6});
+        cairo_restore(cr);
+        const double t = frames > 1 ? double(f) / (frames - 1) : 0.0;
+        const double y = h * (0.85 - 0.7 * t);
+        cairo_arc(cr, fw / 2, y, std::min(fw, h) * 0.16, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.3, 0.2, 0.1);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        label(cr, numberText(f + 1) + "/" + numberText(frames), fw / 2, h - 3, std::min(5.0, h / 6), fw - 1,
+              {1, 1, 0.8});
+        cairo_restore(cr);
+    }
+}
+
+void glyphStrip(Canvas& c, const std::string& glyphs) {
+    cairo_t* cr = c.cr();
+    const double cw = c.width() / std::max<std::size_t>(1, glyphs.size()), h = c.height();
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        label(cr, glyphs.substr(i, 1), cw * (double(i) + 0.5), h / 2, h * 0.9, cw - 0.5, {1.0, 0.92, 0.4});
+}
+
+void toggle(Canvas& c, const std::string& name) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    framedBox(cr, {1, 1, w - 2, h - 2}, std::min(w, h) * 0.25, {0.35, 0.75, 0.95}, {0.15, 0.40, 0.70},
+              {0.05, 0.15, 0.35});
+    label(cr, name, w / 2, h * 0.33, h * 0.3, w - 3);
+    label(cr, "on/off", w / 2, h * 0.72, h * 0.26, w - 3, {1, 1, 0.75});
+}
+
+void ripple(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double cx = c.width() / 2, cy = c.height() / 2, r = std::min(cx, cy);
+    for (int i = 1; i <= 3; ++i) {
+        cairo_arc(cr, cx, cy, r * i / 3.0 - 1, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1.0 - 0.25 * i);
+        cairo_set_line_width(cr, std::max(0.8, r / 10));
+        cairo_stroke(cr);
+    }
+}
+
+void countPopup(Canvas& c, int columns, int rows, int total) {
+    cairo_t* cr = c.cr();
+    const double cw = c.width() / columns, ch = c.height() / rows;
+    for (int f = 0; f < columns * rows; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, (f / rows) * cw, (f % rows) * ch);
+        framedBox(cr, {0.5, 0.5, cw - 1, ch - 1}, std::min(cw, ch) * 0.3, {0.12, 0.10, 0.30},
+                  {0.05, 0.04, 0.15}, {1.0, 0.85, 0.35});
+        fireflyShape(cr, ch * 0.5, ch * 0.5, ch * 0.42, false);
+        label(cr, numberText(f + 1) + "/" + numberText(total), ch + (cw - ch) / 2, ch / 2, ch * 0.42,
+              cw - ch - 3, {1, 0.95, 0.6});
+        cairo_restore(cr);
+    }
+}
+
+void firefly(Canvas& c, bool neutral) {
+    const double cx = c.width() / 2, cy = c.height() / 2;
+    fireflyShape(c.cr(), cx, cy, std::min(cx, cy), neutral);
 }
 
 }  // namespace paint

@@ -67,6 +67,20 @@ void sheet(Canvas& c, const std::string& name, int columns, int rows);
 void letter(Canvas& c, char glyph);
 // Inventory icon `number` (the picture of item number + 1).
 void itemIcon(Canvas& c, int number);
+// An exit or hint arrow pointing `direction`: 0 up, 1 right, 2 down, 3 left.
+void arrow(Canvas& c, int direction);
+// The sliding hint: `frames` pictures side by side of a finger sliding up along an arrow.
+void slideHint(Canvas& c, int frames);
+// A font strip: each character of `glyphs` glowing in its own equal cell.
+void glyphStrip(Canvas& c, const std::string& glyphs);
+// A switch of the option bar: its name over "on/off" (the game dims it while off).
+void toggle(Canvas& c, const std::string& name);
+// The ripple of a tap: rings spreading from the middle.
+void ripple(Canvas& c);
+// A sheet of announcements read column by column: cell f shows "f + 1 / total" beside a firefly.
+void countPopup(Canvas& c, int columns, int rows, int total);
+// A firefly with its shimmering halo; `neutral` paints the paler decorative kind.
+void firefly(Canvas& c, bool neutral);
 
 // The closing sequence. A landscape layer (0 in front .. 5 at the back) that repeats every 320 points.
 void endingLandscape(Canvas& c, int layer);
