@@ -50,3 +50,4 @@ void addFireflies(AssetBuilder& b);      // the collectable and the decorative f
 void addMusicom(AssetBuilder& b);        // the staff, its notes and letters, the hint button
 void addSingers(AssetBuilder& b);        // the singing creatures' sheets and the ghosts
 void addTarantula(AssetBuilder& b);      // the tarantula's animations
+void addEndings(AssetBuilder& b);        // the closing sequence

@@ -30,6 +30,8 @@ std::vector<Entry> build() {
     addMusicom(b);
     addSingers(b);
     addTarantula(b);
+    // Last: the files the closing sequence shares with other modules keep their owners' descriptions.
+    addEndings(b);
     return b.take();
 }
 

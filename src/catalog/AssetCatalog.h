@@ -31,6 +31,7 @@ class AssetCatalog {
         STRIP,        // `columns` equal frames side by side: the width divides by `columns`
         GRID,         // `columns` x `rows` equal cells: width and height divide
         PIXEL_WIDTH,  // exactly `pixelWidth` pixels wide, whatever the pack's scale
+        FULL_WIDTH,   // the design width at the pack's scale, any height
     };
 
     // What a file stands for, so that a generator can paint or play a fitting stand-in.
@@ -84,6 +85,13 @@ class AssetCatalog {
         LETTER_SOUND,           // the note of letter `index` (0 'a' .. 26 '{')
         EFFECT_SOUND,           // sound effect `index`
         MUSIC,                  // music track `index`
+        ENDING_LANDSCAPE,       // closing sequence: landscape layer `index` (0 in front .. 5 at the back)
+        ENDING_TARANTULA,  // closing sequence: picture `frame` of the small tarantula (`index` 1 climbing)
+        ENDING_TEXT,       // closing sequence: a text card showing `label`
+        ENDING_SCENE,      // closing sequence: still `index` (see paint::endingScene)
+        ENDING_ANIMATION,  // closing sequence: picture `frame` of animation `index` (see
+                           // paint::endingAnimation)
+        ENDING_GIRL,       // closing sequence: the grown-up girl, `columns` walking frames or standing
     };
 
     struct Entry {

@@ -26,6 +26,7 @@ enum class CommandKind {
     Expect,
     Play,
     Warp,
+    Endings,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };

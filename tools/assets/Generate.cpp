@@ -38,6 +38,8 @@ Canvas canvasFor(const Entry& e, int scale) {
             return Canvas(AssetCatalog::kDesignWidth, AssetCatalog::kDesignHeight, scale);
         case Layout::FULL_HEIGHT:
             return Canvas(w, AssetCatalog::kDesignHeight, scale);
+        case Layout::FULL_WIDTH:
+            return Canvas(AssetCatalog::kDesignWidth, h, scale);
         case Layout::PIXEL_WIDTH:
             return Canvas::ofPixels(e.pixelWidth, e.pixelWidth * 3 / 4, scale);
         case Layout::STRIP:
@@ -160,6 +162,24 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             break;
         case Art::LIGHT_BEAM:
             paint::lightBeam(c, e.index);
+            break;
+        case Art::ENDING_LANDSCAPE:
+            paint::endingLandscape(c, e.index);
+            break;
+        case Art::ENDING_TARANTULA:
+            paint::endingTarantula(c, e.frame, e.frameCount, e.index == 1);
+            break;
+        case Art::ENDING_TEXT:
+            paint::endingText(c, e.label);
+            break;
+        case Art::ENDING_SCENE:
+            paint::endingScene(c, e.index);
+            break;
+        case Art::ENDING_ANIMATION:
+            paint::endingAnimation(c, e.index, e.frame, e.frameCount);
+            break;
+        case Art::ENDING_GIRL:
+            paint::endingGirl(c, e.columns);
             break;
         case Art::ARROW:
             paint::arrow(c, e.index);

@@ -1211,6 +1211,59 @@ void lightBeam(Canvas& c, int index) {
 
 namespace {
 
+// The small tarantula, centred on (cx, cy), `size` points across; the legs step with `phase`.
+void tarantula(cairo_t* cr, double cx, double cy, double size, double phase, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, size / 48.0, size / 48.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2.2);
+    // Four legs a side, knees above the body and feet on the ground; the far side darker.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_set_source_rgb(cr, side < 0 ? 0.14 : 0.26, side < 0 ? 0.07 : 0.14, side < 0 ? 0.06 : 0.11);
+        for (int leg = 0; leg < 4; ++leg) {
+            const double step = std::sin(phase + leg * kPi / 2 + (side > 0 ? kPi : 0)) * 3;
+            const double rootX = -8 + 5 * leg;
+            cairo_move_to(cr, rootX, 1);
+            cairo_line_to(cr, rootX + (leg - 1.5) * 6 + side * 1.5 + step * 0.5, -9);
+            cairo_line_to(cr, rootX + (leg - 1.5) * 11 + side * 2 + step, 13);
+        }
+        cairo_stroke(cr);
+    }
+    // Body and head, then eyes that smile.
+    cairo_save(cr);
+    cairo_scale(cr, 1.3, 1);
+    cairo_arc(cr, -6, 0, 8, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_set_source_rgb(cr, 0.38, 0.20, 0.14);
+    cairo_fill(cr);
+    cairo_arc(cr, 9, 0, 6, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 0.48, 0.26, 0.18);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 0.95, 0.6);
+    cairo_arc(cr, 10, -2, 1.3, 0, 2 * kPi);
+    cairo_arc(cr, 13, -2, 1.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 0.9);
+    cairo_arc(cr, 11.5, 1, 2, 0.2, kPi - 0.2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A hill line across the whole width that repeats every 320 points.
+void hillBand(cairo_t* cr, double width, double height, double top, double amplitude, int waves,
+              double shift) {
+    cairo_move_to(cr, 0, height);
+    for (double x = 0; x <= width + 0.5; x += 4) {
+        const double a = 2 * kPi * x / 320.0;
+        cairo_line_to(cr, x,
+                      top + amplitude * (0.6 * std::sin(waves * a + shift) + 0.4 * std::sin(2 * waves * a)));
+    }
+    cairo_line_to(cr, width, height);
+    cairo_close_path(cr);
+}
+
 // A firefly's glowing body with wings, centred on (cx, cy), r points across its halo.
 void fireflyShape(cairo_t* cr, double cx, double cy, double r, bool neutral) {
     const Rgb glow = neutral ? Rgb{0.75, 0.95, 1.0} : Rgb{1.0, 0.95, 0.35};
@@ -1269,6 +1322,255 @@ void upArrow(cairo_t* cr, double w, double h, Rgb fill) {
 }
 
 }  // namespace
+
+void endingLandscape(Canvas& c, int layer) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    if (layer >= 5) {
+        // The far back: an evening sky, the setting sun and blue mountains.
+        verticalGradient(cr, 0, 0, w, h, {0.36, 0.30, 0.62}, {0.98, 0.66, 0.42});
+        cairo_arc(cr, 200, h - 70, 22, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 1, 0.86, 0.5);
+        cairo_fill(cr);
+        hillBand(cr, w, h, h - 60, 22, 2, 0.7);
+        cairo_set_source_rgb(cr, 0.42, 0.40, 0.66);
+        cairo_fill(cr);
+        label(cr, "landscape layer 5", 80, 20, 9, 150, {1, 0.95, 0.85});
+        return;
+    }
+    // Nearer layers are darker and greener, with more waves.
+    const double near = 1.0 - layer / 5.0;
+    hillBand(cr, w, h, h * 0.35, h * 0.25, 5 - layer, layer * 1.3);
+    colour(cr, {0.30 - 0.18 * near, 0.48 - 0.12 * near, 0.50 - 0.36 * near});
+    cairo_fill(cr);
+    label(cr, "landscape layer " + numberText(layer), 40 + 40 * layer, h - std::min(10.0, h / 3),
+          std::min(8.0, h / 3), 120, {0.95, 1, 0.85});
+}
+
+void endingTarantula(Canvas& c, int frame, int frames, bool climbing) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    // The slope rises 3 points for every 4: the climbing tarantula leans with it.
+    const double angle = climbing ? -std::atan(0.75) : 0.0;
+    tarantula(cr, w / 2, h / 2 + (climbing ? 0 : 2), std::min(w, h * 1.5) * (climbing ? 0.8 : 1.0),
+              2 * kPi * frame / 4.0, angle);
+    label(cr, numberText(frame) + "/" + numberText(frames), w - 9, 5, 5, 18, {1, 1, 0.8});
+}
+
+void endingText(Canvas& c, const std::string& text) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    roundedRect(cr, 1, 1, w - 2, h - 2, h / 3);
+    cairo_set_source_rgba(cr, 0.05, 0.04, 0.12, 0.6);
+    cairo_fill(cr);
+    label(cr, text, w / 2, h / 2, std::min(13.0, h * 0.4), w - 16, {1, 0.97, 0.88});
+}
+
+void endingScene(Canvas& c, int scene) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    switch (scene) {
+        case 0: {  // the slope the tarantula climbs: it rises 3 points for every 4
+            verticalGradient(cr, 0, 0, w, h, {0.55, 0.75, 0.95}, {0.90, 0.92, 0.85});
+            cairo_move_to(cr, 0, 164);
+            cairo_line_to(cr, 219, 0);
+            cairo_line_to(cr, w, 0);
+            cairo_line_to(cr, w, h);
+            cairo_line_to(cr, 0, h);
+            cairo_close_path(cr);
+            fillGradient(cr, 0, h, {0.45, 0.62, 0.30}, {0.25, 0.40, 0.18});
+            label(cr, "up the slope", 250, 170, 14, 130, {1, 1, 0.85});
+            break;
+        }
+        case 1: {  // the slope's foreground: rocks and grass along the bottom
+            Random random(31);
+            for (int i = 0; i < 12; ++i) {
+                const double x = random.range(0, w), r = random.range(6, 16);
+                cairo_arc(cr, x, h - r * 0.4, r, kPi, 2 * kPi);
+                colour(cr, hsv(0.08, 0.2, random.range(0.35, 0.55)));
+                cairo_fill(cr);
+            }
+            cairo_set_line_width(cr, 1.2);
+            cairo_set_source_rgb(cr, 0.18, 0.38, 0.12);
+            for (double x = 2; x < w; x += 5) {
+                cairo_move_to(cr, x, h);
+                cairo_line_to(cr, x + random.range(-3, 3), h - random.range(6, 16));
+            }
+            cairo_stroke(cr);
+            label(cr, "foreground", w - 40, h - 24, 8, 70, {0.95, 1, 0.85});
+            break;
+        }
+        case 2: {  // the way home under the moon
+            verticalGradient(cr, 0, 0, w, h, {0.02, 0.03, 0.14}, {0.12, 0.16, 0.36});
+            Random random(47);
+            cairo_set_source_rgb(cr, 1, 1, 0.9);
+            for (int i = 0; i < 40; ++i) {
+                cairo_arc(cr, random.range(0, w), random.range(0, h * 0.6), random.range(0.4, 1.2), 0,
+                          2 * kPi);
+                cairo_fill(cr);
+            }
+            cairo_arc(cr, 70, 55, 24, 0, 2 * kPi);
+            cairo_set_source_rgb(cr, 0.98, 0.96, 0.82);
+            cairo_fill(cr);
+            cairo_arc(cr, 80, 48, 22, 0, 2 * kPi);  // a crescent
+            colour(cr, {0.05, 0.06, 0.18});
+            cairo_fill(cr);
+            hillBand(cr, w, h, 195, 8, 2, 0.5);
+            cairo_set_source_rgb(cr, 0.06, 0.10, 0.16);
+            cairo_fill(cr);
+            // The house at the end of the path, its window lit.
+            cairo_rectangle(cr, 245, 160, 50, 45);
+            cairo_set_source_rgb(cr, 0.18, 0.14, 0.20);
+            cairo_fill(cr);
+            cairo_move_to(cr, 240, 162);
+            cairo_line_to(cr, 270, 135);
+            cairo_line_to(cr, 300, 162);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 275, 172, 12, 10);
+            cairo_set_source_rgb(cr, 1, 0.85, 0.4);
+            cairo_fill(cr);
+            label(cr, "home by moonlight", 190, 24, 12, 200, {0.85, 0.9, 1});
+            break;
+        }
+        case 3:
+            roomBackground(c, 2);
+            break;
+        case 4: {  // the attic: roof beams, boxes, the closed trapdoor in the ceiling
+            verticalGradient(cr, 0, 0, w, h, {0.40, 0.28, 0.18}, {0.62, 0.46, 0.30});
+            cairo_rectangle(cr, 0, 228, w, h - 228);
+            cairo_set_source_rgb(cr, 0.32, 0.20, 0.12);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 6);
+            cairo_set_source_rgb(cr, 0.28, 0.17, 0.10);
+            for (double x = 20; x < w; x += 75) {
+                cairo_move_to(cr, x, 0);
+                cairo_line_to(cr, x + 25, 228);
+            }
+            cairo_stroke(cr);
+            cairo_rectangle(cr, 150, 0, 100, 12);
+            cairo_set_source_rgb(cr, 0.50, 0.34, 0.20);
+            cairo_fill(cr);
+            for (int i = 0; i < 3; ++i) {
+                cairo_rectangle(cr, 10 + 28 * i, 200 - 18 * (i % 2), 26, 28 + 18 * (i % 2));
+                colour(cr, hsv(0.08, 0.5, 0.5 + 0.1 * i));
+                cairo_fill(cr);
+            }
+            label(cr, "the attic", 60, 40, 14, 110, {1, 0.92, 0.75});
+            break;
+        }
+        default: {  // the open trapdoor, light pouring down, and where to tap
+            cairo_rectangle(cr, 150, 0, 100, 12);
+            cairo_set_source_rgb(cr, 1, 0.95, 0.7);
+            cairo_fill(cr);
+            cairo_move_to(cr, 150, 12);
+            cairo_line_to(cr, 250, 12);
+            cairo_line_to(cr, 275, 228);
+            cairo_line_to(cr, 125, 228);
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, 1, 0.95, 0.7, 0.25);
+            cairo_fill(cr);
+            const double dashes[] = {4, 3};
+            cairo_set_dash(cr, dashes, 2, 0);
+            roundedRect(cr, 224, 84, 92, 112, 8);
+            cairo_set_source_rgba(cr, 1, 1, 0.8, 0.8);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            label(cr, "tap here", 270, 140, 11, 84, {1, 1, 0.85});
+            break;
+        }
+    }
+}
+
+void endingAnimation(Canvas& c, int animation, int frame, int frames) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
+    const std::string count = numberText(frame) + "/" + numberText(frames);
+    switch (animation) {
+        case 0: {  // the girl and the tarantula walk home along the path
+            const double x = 30 + 205 * t;
+            Pose pose;
+            pose.facing = 0;
+            pose.stride = std::sin(kPi * frame / 2.0);
+            girl(cr, x, 206, 34, pose);
+            tarantula(cr, x - 30, 198, 28, kPi * frame / 2.0, 0);
+            label(cr, "homecoming " + count, 160, 228, 9, 200, {0.9, 0.9, 1});
+            break;
+        }
+        case 1: {  // back in the room: the wardrobe opens and the girl steps out and stretches
+            // The picture's origin lies at (139, 55) of the room; the wardrobe stands at (111, 5).
+            const double open = std::min(1.0, t * 3);
+            const double walk = std::clamp((t - 0.3) / 0.3, 0.0, 1.0);
+            cairo_rectangle(cr, 111, 5, 60, 130);
+            cairo_set_source_rgb(cr, 0.1, 0.05, 0.05);
+            cairo_fill(cr);
+            Pose pose;
+            pose.facing = walk < 1 ? 2 : 1;
+            pose.stride = walk < 1 && walk > 0 ? std::sin(kPi * frame / 3.0) : 0;
+            pose.arms = t > 0.7 ? std::sin(kPi * (t - 0.7) / 0.3) : 0;
+            girl(cr, 141 - 100 * walk, 133, 38, pose);
+            cairo_rectangle(cr, 111, 5, 4 + 30 * (1 - open), 130);
+            cairo_set_source_rgb(cr, 0.45, 0.28, 0.16);
+            cairo_fill(cr);
+            label(cr, "chambrefin " + count, w / 2, h - 10, 9, w - 10, {1, 1, 0.8});
+            break;
+        }
+        case 2: {  // the trapdoor swings down from its hinge on the left
+            const double angle = t * kPi / 2;
+            cairo_rectangle(cr, 150, 0, 100 * t + 1, 12);
+            cairo_set_source_rgb(cr, 0.08, 0.05, 0.03);
+            cairo_fill(cr);
+            cairo_move_to(cr, 150, 0);
+            cairo_line_to(cr, 150 + 100 * std::cos(angle), 12 * std::cos(angle) + 100 * std::sin(angle));
+            cairo_line_to(cr, 150 + 100 * std::cos(angle) + 4,
+                          12 * std::cos(angle) + 100 * std::sin(angle) + 6);
+            cairo_line_to(cr, 154, 12);
+            cairo_close_path(cr);
+            cairo_set_source_rgb(cr, 0.55, 0.38, 0.22);
+            cairo_fill(cr);
+            label(cr, "trapdoor " + count, 200, 130, 10, 110, {1, 1, 0.85});
+            break;
+        }
+        default: {  // a chest of drawers drops through the trapdoor, bounces once and says hello
+            const double fall = std::min(1.0, t / 0.6);
+            double bottom = 12 + (h - 12) * fall * fall;
+            if (t > 0.6 && t < 0.8) bottom -= 14 * std::sin(kPi * (t - 0.6) / 0.2);
+            const double top = bottom - 62;
+            cairo_rectangle(cr, 25, top, 70, 62);
+            cairo_set_source_rgb(cr, 0.55, 0.32, 0.18);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0.85, 0.70, 0.35);
+            for (int i = 0; i < 3; ++i) {
+                cairo_rectangle(cr, 30, top + 5 + 19 * i, 60, 15);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+                cairo_arc(cr, 60, top + 12.5 + 19 * i, 2, 0, 2 * kPi);
+                cairo_fill(cr);
+            }
+            if (frame == frames) {
+                roundedRect(cr, 20, top - 34, 80, 24, 10);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_fill(cr);
+                label(cr, "hello!", 60, top - 22, 12, 70, {0.2, 0.1, 0.3}, {1, 1, 1});
+            }
+            label(cr, "furniture " + count, w / 2, 30, 9, w - 10, {1, 1, 0.85});
+            break;
+        }
+    }
+}
+
+void endingGirl(Canvas& c, int frames) {
+    cairo_t* cr = c.cr();
+    const double fw = c.width() / frames, h = c.height();
+    for (int i = 0; i < frames; ++i) {
+        Pose pose;
+        pose.facing = frames > 1 ? 0 : 1;
+        pose.stride = frames > 1 ? std::sin(2 * kPi * i / frames) : 0;
+        girl(cr, fw * i + fw / 2, h - 1, h - 4, pose);
+    }
+}
 
 void arrow(Canvas& c, int direction) {
     cairo_t* cr = c.cr();

@@ -126,4 +126,19 @@ void stackItem(Canvas& c, int which, const std::string& name);
 // Light beam `index` of the world's intro, bright at the top and fading downwards.
 void lightBeam(Canvas& c, int index);
 
+// The closing sequence. A landscape layer (0 in front .. 5 at the back) that repeats every 320 points.
+void endingLandscape(Canvas& c, int layer);
+// Picture `frame` of `frames` of the small tarantula walking right, or up the slope when `climbing`.
+void endingTarantula(Canvas& c, int frame, int frames, bool climbing);
+// A text card: the line in a soft dark box.
+void endingText(Canvas& c, const std::string& text);
+// A still of the sequence: 0 the slope (back), 1 the slope's foreground, 2 the moonlit sky, 3 the
+// bedroom, 4 the attic, 5 the attic's open trapdoor (drawn over the attic).
+void endingScene(Canvas& c, int scene);
+// Picture `frame` of `frames` of an animation: 0 the homecoming, 1 the girl back out of the wardrobe,
+// 2 the attic's trapdoor opening, 3 the furniture falling through it.
+void endingAnimation(Canvas& c, int animation, int frame, int frames);
+// The grown-up girl of the attic: `frames` walking frames side by side, or standing when 1.
+void endingGirl(Canvas& c, int frames);
+
 }  // namespace paint
