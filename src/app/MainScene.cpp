@@ -13,6 +13,7 @@
 #include "platform/TextureCache.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "story/Endings.h"
 #include "story/Room.h"
 #include "world/Game.h"
 
@@ -37,7 +38,7 @@ platform::Layer* MainScene::createScreenLayer(Screen screen) {
         case SCREEN_GAME:
             return Game::create();
         case SCREEN_ENDINGS:
-            return nullptr;
+            return Endings::create();
     }
     return nullptr;
 }

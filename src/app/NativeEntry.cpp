@@ -1,10 +1,12 @@
 #include "app/NativeEntry.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/AppDelegate.h"
 #include "app/ClassState.h"
 #include "platform/Director.h"
+#include "platform/FileUtils.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TextureCache.h"
 
@@ -17,6 +19,10 @@ std::unique_ptr<AppDelegate> application;
 platform::Director* director() {
     return platform::Director::getInstance();
 }
+
+float surfaceSide(int pixels) {
+    return static_cast<float>(std::clamp(pixels, 1, MAX_SURFACE_SIDE));
+}
 }  // namespace
 
 int onLoad(void* vm) {
@@ -25,20 +31,26 @@ int onLoad(void* vm) {
 }
 
 void rendererReady(int widthPixels, int heightPixels) {
+    const float width = surfaceSide(widthPixels);
+    const float height = surfaceSide(heightPixels);
     if (!director()->hasView()) {
         auto view = std::make_unique<platform::View>();
-        view->setFrameSize(static_cast<float>(widthPixels), static_cast<float>(heightPixels));
+        view->setFrameSize(width, height);
         application = std::make_unique<AppDelegate>(std::move(view));
         application->run();
         return;
     }
-    // The graphics context was recreated: every decoded picture is gone with it.
+    // The graphics context was recreated, possibly with a surface of another size; every decoded
+    // picture is gone with it.
+    director()->getOpenGLView()->setFrameSize(width, height);
     director()->getTextureCache().reloadAllTextures();
     platform::NotificationCenter::getInstance().postNotification("event_come_to_foreground", nullptr);
 }
 
 void renderFrame() {
-    if (application) director()->mainLoop();
+    if (!application) return;
+    director()->mainLoop();
+    if (director()->hasEnded()) platform::FileUtils::getInstance().writer().flush();
 }
 
 void touchBegan(int id, float x, float y) {
@@ -63,6 +75,8 @@ void backKey() {
 
 void pause() {
     if (application) application->applicationDidEnterBackground();
+    // The app may not come back: what it saved must be on disk.
+    platform::FileUtils::getInstance().writer().flush();
 }
 
 void resume() {
@@ -75,6 +89,7 @@ bool hasEnded() {
 }
 
 void shutdown() {
+    platform::FileUtils::getInstance().writer().stop();
     application.reset();
     platform::Director::reset();
     ClassState::resetAll();

@@ -50,3 +50,11 @@ void addCrossings(AssetBuilder& b);      // the crocodile's crossing with the ca
 // The pictures of in-game cutscene `id` from the base path `path` (its own or one the play layer
 // gives it).
 void addCutscene(AssetBuilder& b, int id, const std::string& path);
+void addActors(AssetBuilder& b);     // the frog pond, waterfall, cocoons, rain, stack, intro beams
+void addHud(AssetBuilder& b);        // arrows, counter, option bar, quit box, ripple, hint arrows
+void addPopups(AssetBuilder& b);     // the firefly and artwork announcements
+void addFireflies(AssetBuilder& b);  // the collectable and the decorative fireflies
+void addMusicom(AssetBuilder& b);    // the staff, its notes and letters, the hint button
+void addSingers(AssetBuilder& b);    // the singing creatures' sheets and the ghosts
+void addTarantula(AssetBuilder& b);  // the tarantula's animations
+void addEndings(AssetBuilder& b);    // the closing sequence

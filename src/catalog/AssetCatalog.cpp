@@ -26,6 +26,15 @@ std::vector<Entry> build() {
     addInventory(b);
     addCompanions(b);
     addCrossings(b);
+    addActors(b);
+    addHud(b);
+    addPopups(b);
+    addFireflies(b);
+    addMusicom(b);
+    addSingers(b);
+    addTarantula(b);
+    // Last: the files the closing sequence shares with other modules keep their owners' descriptions.
+    addEndings(b);
     return b.take();
 }
 

@@ -31,6 +31,7 @@ class AssetCatalog {
         STRIP,        // `columns` equal frames side by side: the width divides by `columns`
         GRID,         // `columns` x `rows` equal cells: width and height divide
         PIXEL_WIDTH,  // exactly `pixelWidth` pixels wide, whatever the pack's scale
+        FULL_WIDTH,   // the design width at the pack's scale, any height
     };
 
     // What a file stands for, so that a generator can paint or play a fitting stand-in.
@@ -62,9 +63,38 @@ class AssetCatalog {
         SPRITE,                 // a labelled shape (`label`), picture `frame` of `frameCount` when numbered
         SHEET,                  // a strip or grid of numbered cells showing `label`
         LETTER,                 // the glyph of letter `index` (0 'a' .. 26 '{')
+        POND_WATER,             // a layer of the frog pond's water (`index` 0 lower, 1 upper)
+        BRANCH,                 // the pond's swaying branch, a strip of `columns` frames
+        FROG_SHEET,             // the frogs: row j sings letter j of `label`, columns the jump
+        WATERFALL_FRAME,        // picture `frame` of `frameCount` of the waterfall
+        COCOON,                 // a cocoon showing letter `index` (0 'a')
+        RAIN_DROP,              // a falling drop
+        RAIN_SHEET,             // full-screen rain, picture `frame` of `frameCount`
+        RAIN_IMPACT,            // full-screen splashes of screen `index`, picture `frame` of `frameCount`
+        STACK_ITEM,             // an item of the stack puzzle (`index` 0 potato, 1 fruit, 2 bush), `label`
+        LIGHT_BEAM,             // beam `index` of the first world's intro
+        ARROW,                  // an arrow pointing `index` (0 up, 1 right, 2 down, 3 left)
+        SLIDE_HINT,             // `columns` pictures of a finger sliding up
+        GLYPHS,                 // a font strip: one character of `label` per cell
+        TOGGLE,                 // an on/off switch named `label`
+        RIPPLE,                 // the ring of a tap
+        COUNT_POPUP,            // a sheet of "n / frameCount" announcements, read column by column
+        FIREFLY,                // a firefly (`index` 0 the collectable one, 1 a decorative one)
+        STAFF,                  // the Musicom's staff, `rows` rows of notes
+        NOTE_DOT,               // a locked note's dot
+        GHOST,                  // ghost `index` (1 the singing one, 2 the quest's)
+        TARANT_FRAME,           // picture `frame` of `frameCount` of tarantula animation `index`
+                                // (0 stand, 1 happy, 2 attack, 3 closing)
         LETTER_SOUND,           // the note of letter `index` (0 'a' .. 26 '{')
         EFFECT_SOUND,           // sound effect `index`
         MUSIC,                  // music track `index`
+        ENDING_LANDSCAPE,       // closing sequence: landscape layer `index` (0 in front .. 5 at the back)
+        ENDING_TARANTULA,  // closing sequence: picture `frame` of the small tarantula (`index` 1 climbing)
+        ENDING_TEXT,       // closing sequence: a text card showing `label`
+        ENDING_SCENE,      // closing sequence: still `index` (see paint::endingScene)
+        ENDING_ANIMATION,  // closing sequence: picture `frame` of animation `index` (see
+                           // paint::endingAnimation)
+        ENDING_GIRL,       // closing sequence: the grown-up girl, `columns` walking frames or standing
     };
 
     struct Entry {

@@ -166,3 +166,7 @@ bool HeadlessGame::play(int slot) {
 bool HeadlessGame::warp(int screen) {
     return PlayShortcuts::warp(*this, screen);
 }
+
+bool HeadlessGame::endings() {
+    return PlayShortcuts::endings(*this);
+}

@@ -67,6 +67,9 @@ class HeadlessGame : public InputSink {
     // or while a change is under way.
     bool play(int slot);
     bool warp(int screen);
+    // Tester's shortcut: the closing sequence installed through the screen machine's fade, with the
+    // teaser music started as the last quest leaves it, running the frames until it is installed.
+    bool endings();
 
     bool started() const override { return started_; }
     // The app asked to quit (the back key on a splash or the menu).

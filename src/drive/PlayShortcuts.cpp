@@ -1,8 +1,10 @@
 #include "drive/PlayShortcuts.h"
 
 #include "app/MainScene.h"
+#include "audio/SFX.h"
 #include "drive/InputSink.h"
 #include "drive/Script.h"
+#include "story/Endings.h"
 #include "world/Game.h"
 
 namespace {
@@ -37,6 +39,16 @@ bool PlayShortcuts::warp(InputSink& sink, int screen) {
     return shortcut.runOn(sink) && inPlay() && game == MainScene::currentLayer && game->screen == screen;
 }
 
+bool PlayShortcuts::endings(InputSink& sink) {
+    PlayShortcuts shortcut;
+    if (!sink.runsFrames() || !shortcut.startEndings()) return false;
+    script::Command command;
+    command.kind = script::CommandKind::Endings;
+    sink.noteShortcut(command);
+    return shortcut.runOn(sink) && MainScene::mainScene->activeScreen == SCREEN_ENDINGS &&
+           dynamic_cast<const Endings*>(MainScene::currentLayer) != nullptr;
+}
+
 bool PlayShortcuts::runOn(InputSink& sink) {
     while (busy()) {
         sink.runFrame(false);
@@ -69,6 +81,29 @@ bool PlayShortcuts::startWarp(int screen) {
     return true;
 }
 
+bool PlayShortcuts::startEndings() {
+    if (busy() || !MainScene::mainScene) return false;
+    // What the last quest leaves playing when play hands over to the endings.
+    SFX::volumeUp();
+    SFX::playBGM(SFX::BGM_TEASER);
+    MainScene::mainScene->setScreen(SCREEN_ENDINGS);
+    kind_ = Kind::Endings;
+    frames_ = 0;
+    gaveUp_ = false;
+    return true;
+}
+
+// Until the machine shows `screen`; a splash or the title may time out during the fade and ask for
+// its own successor, so the shortcut asks again.
+bool PlayShortcuts::reached(Screen screen) {
+    MainScene* machine = MainScene::mainScene;
+    if (!machine->changingScreen && machine->activeScreen == screen) return true;
+    const bool elsewhere =
+        machine->changingScreen ? machine->requestedScreen != screen : machine->activeScreen != screen;
+    if (elsewhere) machine->setScreen(screen);
+    return false;
+}
+
 void PlayShortcuts::afterFrame() {
     if (!busy()) return;
     if (++frames_ > kFrameLimit) {
@@ -81,15 +116,15 @@ void PlayShortcuts::afterFrame() {
         kind_ = Kind::None;
         return;
     }
+    if (kind_ == Kind::Endings) {
+        if (reached(SCREEN_ENDINGS)) kind_ = Kind::None;
+        return;
+    }
     if (kind_ == Kind::Play) {
-        if (playLayer()) {
+        if (playLayer())
             kind_ = Kind::None;
-            return;
-        }
-        // A splash or the title may time out during the fade and ask for its own successor: ask again.
-        const bool elsewhere = machine->changingScreen ? machine->requestedScreen != SCREEN_GAME
-                                                       : machine->activeScreen != SCREEN_GAME;
-        if (elsewhere) machine->setScreen(SCREEN_GAME);
+        else
+            reached(SCREEN_GAME);
         return;
     }
     Game* game = playLayer();

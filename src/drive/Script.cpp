@@ -55,6 +55,12 @@ const std::vector<CommandInfo> commands = {
      {{ArgumentKind::Count, "N"}},
      "in play: go to screen N (1..72) the way a change of world goes (60-frame fade, the hero "
      "standing at the world's start position, control on arrival); runs the frames of the fade"},
+    {CommandKind::Endings,
+     "endings",
+     {},
+     "tester's shortcut: install the closing sequence (screen 6) through the screen machine's fade, "
+     "as play leaves it after the last quest, with the teaser music started; runs the frames until it "
+     "is installed"},
     {CommandKind::Touch,
      "touch",
      {{ArgumentKind::Count, "N"}},

@@ -26,6 +26,7 @@ enum class CommandKind {
     Expect,
     Play,
     Warp,
+    Endings,
     Touch,
     Pick,
     Fly,

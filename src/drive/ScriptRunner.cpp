@@ -70,6 +70,11 @@ class Interpreter {
                 if (PlayShortcuts::warp(sink_, n())) return EXIT_OK;
                 return fault(c, "cannot warp to screen " + std::to_string(n()) +
                                     " (screens are 1..72, in play, with no change under way)");
+            case CommandKind::Endings:
+                if (PlayShortcuts::endings(sink_)) return EXIT_OK;
+                return fault(c,
+                             "cannot start the closing sequence (no screen machine, or another shortcut "
+                             "under way)");
             case CommandKind::Print:
                 out_ << stateLine(sink_) << '\n';
                 return EXIT_OK;

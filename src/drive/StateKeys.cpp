@@ -16,6 +16,7 @@
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "save/DataArchive.h"
+#include "story/Endings.h"
 #include "story/Room.h"
 #include "world/Game.h"
 #include "world/Player.h"
@@ -380,7 +381,33 @@ std::vector<StateKey> withPlayKeys(std::vector<StateKey> rows) {
     return rows;
 }
 
-const std::vector<StateKey> keys = withPuzzleKeys(withPlayKeys(withMenuKeys({
+// The endings layer while it is the screen machine's layer.
+const Endings* currentEndings() {
+    return dynamic_cast<const Endings*>(MainScene::currentLayer);
+}
+
+std::string readEndingsPhase(const InputSink&) {
+    const Endings* endings = currentEndings();
+    return number(static_cast<long>(endings ? endings->phase : -1));
+}
+
+std::string readEndingsT(const InputSink&) {
+    const Endings* endings = currentEndings();
+    return number(static_cast<long>(endings ? endings->phaseFrames : -1));
+}
+
+// The closing sequence's keys.
+std::vector<StateKey> withEndingsKeys(std::vector<StateKey> rows) {
+    rows.push_back({"endings.phase", true, "the phase 1..8 of the closing sequence (-1 off the endings)",
+                    readEndingsPhase});
+    rows.push_back({"endings.t", true,
+                    "updates since the closing sequence's phase started; a new phase reads 1 after its first "
+                    "frame (-1 off the endings)",
+                    readEndingsT});
+    return rows;
+}
+
+const std::vector<StateKey> keys = withPuzzleKeys(withEndingsKeys(withPlayKeys(withMenuKeys({
     {"frame", true, "frames run since the start", readFrame},
     {"top", true,
      "the screen machine's active screen: 0 maker splash, 1 partner splash, 2 menu, 3 room, "
@@ -392,7 +419,7 @@ const std::vector<StateKey> keys = withPuzzleKeys(withPlayKeys(withMenuKeys({
     {"playing", true, "1 while the music channel plays (not paused, not stopped)", readPlaying},
     {"ended", true, "1 once the app has ended (the back key on a splash or the menu)", readEnded},
     {"saves", false, "the files of the writable directory, sorted, comma-separated", readSaves},
-})));
+}))));
 
 }  // namespace
 

@@ -32,7 +32,8 @@ Rect pictureOf(Vec2 position, float w, float h) {
 
 // The hero's centre, where the ring's anchor is put on the next frame.
 Vec2 heroCentre(const Game& g) {
-    return {g.player->position.x + g.player->frameWidth * 0.5f, g.player->position.y + g.player->frameHeight * 0.5f};
+    return {g.player->position.x + g.player->frameWidth * 0.5f,
+            g.player->position.y + g.player->frameHeight * 0.5f};
 }
 
 // The hero's tap: within 15 whole points of his centre on both axes.

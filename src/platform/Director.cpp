@@ -1,5 +1,7 @@
 #include "platform/Director.h"
 
+#include <cmath>
+
 #include "platform/NotificationCenter.h"
 
 namespace platform {
@@ -45,6 +47,10 @@ void Director::setBackend(Backend backend) {
     audio_ = std::make_unique<AudioEngine>(backend_.audio.get());
 }
 
+Size Director::frameSize() const {
+    return view_ ? view_->getFrameSize() : Size{320.f, 240.f};
+}
+
 Size Director::getWinSize() const {
     return view_ ? view_->getVisibleSize() : Size{320.f, 240.f};
 }
@@ -83,13 +89,26 @@ Vec2 toPoints(const View* view, float px, float py) {
 }
 }  // namespace
 
+bool Director::isTouchPixel(Size frame, float px, float py) {
+    const auto within = [](float v, float extent) {
+        return std::isfinite(v) && v >= -extent && v <= 2.f * extent;
+    };
+    return within(px, frame.width) && within(py, frame.height);
+}
+
 void Director::handleTouchBegan(int id, float px, float py) {
+    if (!isTouchPixel(frameSize(), px, py)) return;
     touches_.touchBegan(id, toPoints(view_.get(), px, py));
 }
 void Director::handleTouchMoved(int id, float px, float py) {
+    if (!isTouchPixel(frameSize(), px, py)) return;
     touches_.touchMoved(id, toPoints(view_.get(), px, py));
 }
 void Director::handleTouchEnded(int id, float px, float py) {
+    if (!isTouchPixel(frameSize(), px, py)) {
+        touches_.touchCancelled(id);
+        return;
+    }
     touches_.touchEnded(id, toPoints(view_.get(), px, py));
 }
 void Director::handleTouchCancelled(int id) {

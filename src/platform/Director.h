@@ -65,7 +65,10 @@ class Director {
     TouchDispatcher& getTouchDispatcher() { return touches_; }
     AudioEngine& getAudioEngine() { return *audio_; }
 
-    // Window pixel events (origin top-left, y down), converted through the view.
+    // Window pixel events (origin top-left, y down), converted through the view. A position that is
+    // not a finite number within the frame grown by its own size on every side is not a touch: such
+    // a touch does not begin or move, and ending there cancels it.
+    static bool isTouchPixel(Size frame, float px, float py);
     void handleTouchBegan(int id, float px, float py);
     void handleTouchMoved(int id, float px, float py);
     void handleTouchEnded(int id, float px, float py);
@@ -76,6 +79,8 @@ class Director {
 
   private:
     Director();
+    // The view's frame in pixels (320 x 240 without a view).
+    Size frameSize() const;
 
     Backend backend_;
     std::unique_ptr<View> view_;

@@ -1,5 +1,11 @@
 #include "platform/FileUtils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 namespace platform {
 
 FileUtils& FileUtils::getInstance() {
@@ -14,9 +20,35 @@ std::string FileUtils::fullPathForAsset(const std::string& path) const {
 }
 
 void FileUtils::setWritablePath(std::string dir) {
-    if (dir.empty()) dir = "./";
-    if (dir.back() != '/') dir += '/';
+    if (!dir.empty() && dir.back() != '/') dir += '/';
     writablePath_ = std::move(dir);
+}
+
+std::optional<std::vector<unsigned char>> FileUtils::readRegularFile(const std::string& path,
+                                                                     std::size_t limit) {
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is then refused as not regular.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::vector<unsigned char> bytes(limit);
+    std::size_t count = 0;
+    while (count < limit) {
+        const ssize_t n = ::read(fd, bytes.data() + count, limit - count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        count += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(count);
+    return bytes;
 }
 
 }  // namespace platform

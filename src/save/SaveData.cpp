@@ -1,9 +1,5 @@
 #include "save/SaveData.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
 
 #include "platform/FileUtils.h"
@@ -13,18 +9,15 @@
 namespace {
 
 constexpr int SLOT_COUNT = 3;
+// The byte of a game file that no reader interprets.
+constexpr std::size_t UNUSED_GAME_BYTE = 38;
 
 bool validSlot(int slot) {
     return slot >= 0 && slot < SLOT_COUNT;
 }
 
-// Makes a finished rename durable. Some file systems refuse to sync a directory; the file itself is
-// already in place then, so the result is not a failure of the save.
-void syncDirectory(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+platform::FileUtils& fileUtils() {
+    return platform::FileUtils::getInstance();
 }
 
 }  // namespace
@@ -42,7 +35,7 @@ void SaveData::deleteShareData() {
 }
 
 std::string SaveData::pathFor(const std::string& name) {
-    return platform::FileUtils::getInstance().getWritablePath() + name;
+    return fileUtils().getWritablePath() + name;
 }
 
 std::string SaveData::gameFileNameForSlot(int slot) {
@@ -53,46 +46,67 @@ std::string SaveData::gameBisFileNameForSlot(int slot) {
     return std::string("gamebis").substr(slot) + ".dat";
 }
 
-long SaveData::readBlock(const std::string& name, unsigned char* out, std::size_t size) const {
-    std::FILE* file = std::fopen(pathFor(name).c_str(), readMode.c_str());
-    if (!file) return -1;
-    const std::size_t count = std::fread(out, 1, size, file);
-    std::fclose(file);
-    return static_cast<long>(count);
+std::string SaveData::takeSaveFailure() {
+    const auto failure = fileUtils().writer().takeFailure();
+    if (!failure) return "";
+    return "cannot save " + failure->path + ": " + failure->reason;
 }
 
-int SaveData::writeFile(const std::string& name, const unsigned char* bytes, std::size_t size) {
+std::optional<std::vector<unsigned char>> SaveData::readBlock(const std::string& name, std::size_t size) {
+    // Without a writable directory there is nothing to read: never a file of the current directory.
+    if (!fileUtils().hasWritablePath()) return std::nullopt;
     const std::string path = pathFor(name);
-    const std::string tempPath = path + ".tmp";
-    std::FILE* file = std::fopen(tempPath.c_str(), writeMode.c_str());
-    if (!file) return 0;
-    bool written = size == 0 || std::fwrite(bytes, 1, size, file) == size;
-    written = written && std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    if (std::fclose(file) != 0) written = false;
-    if (!written) {
-        std::remove(tempPath.c_str());
+    if (auto pending = fileUtils().writer().pendingBytes(path)) {
+        if (pending->size() > size) pending->resize(size);
+        return pending;
+    }
+    return platform::FileUtils::readRegularFile(path, size);
+}
+
+int SaveData::writeFile(const std::string& name, const unsigned char* bytes, std::size_t size,
+                        std::size_t keepAsideBelow, bool onlyAfterPrevious) {
+    platform::FileWriter& writer = fileUtils().writer();
+    if (!fileUtils().hasWritablePath()) {
+        writer.noteFailure(name, "no writable directory was given");
         return 0;
     }
-    if (afterTempWritten && !afterTempWritten(name, tempPath)) return 0;
-    if (std::rename(tempPath.c_str(), path.c_str()) != 0) {
-        std::remove(tempPath.c_str());
-        return 0;
-    }
-    syncDirectory(platform::FileUtils::getInstance().getWritablePath());
-    return 1;
+    platform::FileWriter::Request request;
+    request.path = pathFor(name);
+    request.bytes.assign(bytes, bytes + size);
+    request.keepAsideBelow = keepAsideBelow;
+    request.onlyAfterPrevious = onlyAfterPrevious;
+    if (afterTempWritten)
+        request.beforeRename = [hook = afterTempWritten, name](const std::string& tempPath) {
+            return hook(name, tempPath);
+        };
+    return writer.replace(std::move(request)) ? 1 : 0;
+}
+
+bool SaveData::slotFileHoldsAGame(int slot) {
+    const auto bytes = readBlock(gameFileNameForSlot(slot), GameArchive::FILE_SIZE);
+    if (!bytes || bytes->size() != static_cast<std::size_t>(GameArchive::FILE_SIZE)) return false;
+    GameArchive fresh = *GameArchive::sharedInstance();
+    fresh.reInit();
+    fresh.setStruct();
+    for (std::size_t i = 0; i < bytes->size(); ++i)
+        if (i != UNUSED_GAME_BYTE && (*bytes)[i] != fresh.image[i]) return true;
+    return false;
 }
 
 int SaveData::readDataArchive() {
     dataReadWhole_ = false;
-    unsigned char block[DataArchive::FILE_SIZE];
-    const long count = readBlock(dataFileName, block, sizeof block);
-    if (count < 0) return 0;
-    if (count == DataArchive::FILE_SIZE) {
-        DataArchive* data = DataArchive::sharedInstance();
-        std::memcpy(data->image.data(), block, sizeof block);
+    const auto block = readBlock(dataFileName, DataArchive::FILE_SIZE);
+    if (!block) return 0;
+    DataArchive* data = DataArchive::sharedInstance();
+    if (block->size() == static_cast<std::size_t>(DataArchive::FILE_SIZE)) {
+        std::memcpy(data->image.data(), block->data(), block->size());
         data->getStruct();
         dataReadWhole_ = true;
+        return 1;
     }
+    // A damaged data file says nothing about the slots; their own files still do.
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        if (slotFileHoldsAGame(slot)) data->slotEmpty[slot] = false;
     return 1;
 }
 
@@ -100,8 +114,9 @@ int SaveData::saveDataArchive() {
     DataArchive* data = DataArchive::sharedInstance();
     data->setStruct();
     const unsigned char* image = data->image.data();
-    if (!writeFile(dataFileName, image, DataArchive::FILE_SIZE)) return 0;
-    return writeFile(DATA_BIS_FILE_NAME, image + DataArchive::FILE_SIZE, DataArchive::BIS_SIZE);
+    // A data file too short to read is kept aside before this save replaces it.
+    if (!writeFile(dataFileName, image, DataArchive::FILE_SIZE, DataArchive::FILE_SIZE)) return 0;
+    return writeFile(DATA_BIS_FILE_NAME, image + DataArchive::FILE_SIZE, DataArchive::BIS_SIZE, 0, true);
 }
 
 int SaveData::readGameArchive(int slot) {
@@ -109,12 +124,11 @@ int SaveData::readGameArchive(int slot) {
     // Other slot numbers have no file name.
     if (!validSlot(slot)) return 0;
     gameFileName = gameFileNameForSlot(slot);
-    unsigned char block[GameArchive::FILE_SIZE];
-    const long count = readBlock(gameFileName, block, sizeof block);
-    if (count < 0) return 0;
-    if (count == GameArchive::FILE_SIZE) {
+    const auto block = readBlock(gameFileName, GameArchive::FILE_SIZE);
+    if (!block) return 0;
+    if (block->size() == static_cast<std::size_t>(GameArchive::FILE_SIZE)) {
         GameArchive* game = GameArchive::sharedInstance();
-        std::memcpy(game->image.data(), block, sizeof block);
+        std::memcpy(game->image.data(), block->data(), block->size());
         game->getStruct();
         gameReadWhole_ = true;
     }
@@ -128,7 +142,8 @@ int SaveData::saveGameArchive(int slot) {
     const unsigned char* image = game->image.data();
     gameFileName = gameFileNameForSlot(slot);
     if (!writeFile(gameFileName, image, GameArchive::FILE_SIZE)) return 0;
-    return writeFile(gameBisFileNameForSlot(slot), image + GameArchive::FILE_SIZE, GameArchive::BIS_SIZE);
+    return writeFile(gameBisFileNameForSlot(slot), image + GameArchive::FILE_SIZE, GameArchive::BIS_SIZE, 0,
+                     true);
 }
 
 int SaveData::eraseSlot(int slot) {
@@ -148,8 +163,5 @@ int SaveData::saveFile(const std::string& name) {
 }
 
 int SaveData::readFile(const std::string& name) {
-    std::FILE* file = std::fopen(pathFor(name).c_str(), shareData()->readMode.c_str());
-    if (!file) return 0;
-    std::fclose(file);
-    return 1;
+    return readBlock(name, 0) ? 1 : 0;
 }

@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The only code that touches the save files. Builds their paths in the writable directory, reads
-// them into the records' images and writes the images back. Every file is replaced whole: its bytes
-// go to a temporary file beside it, which is flushed to disk and then renamed over the old one, so an
-// interrupted save leaves the previous file intact.
+// them into the records' images and writes the images back. Every file is replaced whole through the
+// platform's file writer: its bytes go to a temporary file beside it, which is flushed to disk and
+// then renamed over the old one, so an interrupted save leaves the previous file intact. The bytes of
+// a save are made in the caller; once the writer runs its thread, the disk work happens there, in the
+// order of the saves, and every read here sees every save made before it.
 class SaveData {
   public:
     static constexpr const char* DATA_BIS_FILE_NAME = "dataBis.dat";
@@ -17,14 +21,19 @@ class SaveData {
     // Destroys it; the next shareData() creates a fresh one.
     static void deleteShareData();
 
-    // Reads "data.dat" into the data record. 0 if the file cannot be opened (nothing changes); else 1,
-    // and the record takes the file's content only if it holds at least 220 bytes.
+    // Reads "data.dat" into the data record. 0 if the file cannot be opened or is not a regular file
+    // (nothing changes); else 1, and the record takes the file's content only if it holds at least
+    // 220 bytes. A shorter file leaves what the record holds as it was, except that a slot whose game
+    // file holds a whole saved game is marked as in use, so that no new game overwrites it; the short
+    // file is kept as "data.dat.damaged" before the next save replaces it.
     int readDataArchive();
-    // Writes the data record to "data.dat" and "dataBis.dat". 1 on success; 0 when a file could not
-    // be written, in which case that file and the ones after it are left as they were.
+    // Writes the data record to "data.dat" and "dataBis.dat". 1 on success (with the writer's thread:
+    // once the writes are queued); 0 when a file could not be written, in which case that file and the
+    // ones after it are left as they were. A failure is also kept for takeSaveFailure().
     int saveDataArchive();
-    // Reads the game file of `slot` into the game record. 0 if it cannot be opened (nothing changes);
-    // else 1, and the record takes the file's content only if it holds at least 152 bytes.
+    // Reads the game file of `slot` into the game record. 0 if it cannot be opened or is not a regular
+    // file (nothing changes); else 1, and the record takes the file's content only if it holds at
+    // least 152 bytes.
     int readGameArchive(int slot);
     // Writes the game record to the game file and game "bis" file of `slot`. 1 on success, 0 as
     // saveDataArchive.
@@ -37,6 +46,11 @@ class SaveData {
     // that is missing or too short leaves the record as it was and makes this false.
     bool dataReadWhole() const { return dataReadWhole_; }
     bool gameReadWhole() const { return gameReadWhole_; }
+
+    // Why the earliest save that failed, not reported yet, failed ("cannot save DIR/data.dat: No space
+    // left on device"); empty when none did. With the writer's thread a failure shows here once its
+    // write has run. For the apps, which say it once.
+    static std::string takeSaveFailure();
 
     // Creates (or empties) the writable file `name`; returns 0.
     static int saveFile(const std::string& name);
@@ -58,7 +72,9 @@ class SaveData {
 
     // Called once a file's bytes are complete and on disk in `tempPath`, before it replaces `name`.
     // Returning false stops the save right there, as if the process had been killed: the temporary
-    // file stays as it is, nothing is renamed and the save returns 0. Lets tests interrupt a save.
+    // file stays as it is, nothing is renamed, the save returns 0 (with the writer's thread, the
+    // writes queued after it are dropped) and no file is written until the writer is reset. Lets
+    // tests interrupt a save.
     std::function<bool(const std::string& name, const std::string& tempPath)> afterTempWritten;
 
     static SaveData* dataObj;
@@ -66,10 +82,16 @@ class SaveData {
   private:
     SaveData() = default;
 
-    // Reads up to `size` bytes of `name` into `out`. -1 if it cannot be opened, else the count read.
-    long readBlock(const std::string& name, unsigned char* out, std::size_t size) const;
-    // Replaces the writable file `name` with `size` bytes. 1 on success, 0 on failure.
-    int writeFile(const std::string& name, const unsigned char* bytes, std::size_t size);
+    // Up to `size` bytes of the writable file `name`, as the saves made so far leave it; nothing if it
+    // cannot be opened or is not a regular file.
+    static std::optional<std::vector<unsigned char>> readBlock(const std::string& name, std::size_t size);
+    // Replaces the writable file `name` with `size` bytes. 1 on success, 0 on failure. A "bis" file is
+    // written only after its main file went through.
+    int writeFile(const std::string& name, const unsigned char* bytes, std::size_t size,
+                  std::size_t keepAsideBelow = 0, bool onlyAfterPrevious = false);
+    // Whether the game file of `slot` holds a whole game other than a new game's (what an erased
+    // slot's file holds).
+    static bool slotFileHoldsAGame(int slot);
 
     bool dataReadWhole_ = false;
     bool gameReadWhole_ = false;

@@ -61,8 +61,35 @@ TEST(AssetCatalogTest, KnowsTheLayoutsTheGameReliesOn) {
         {"Images/intro/cutscenes/IntroWardrobe47.png", Kind::PNG, Layout::ANY, 1, 1, 0},
         {"Images/ecrantitre/save3.png", Kind::PNG, Layout::ANY, 1, 1, 0},
         {"Images/artworks/artwork23.jpg", Kind::JPEG, Layout::ANY, 1, 1, 0},
+        {"Images/animations/Grenouilles/grenouilles2.png", Kind::PNG, Layout::GRID, 5, 5, 0},
+        {"Images/decors/branche0_m1_03.png", Kind::PNG, Layout::STRIP, 4, 1, 0},
+        {"Images/decors/eau1_m1_03.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/decors/m1_19_eau2.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/animations/Cocons/cocon_g.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/decors/goute2.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/decors/m2_22_impact2.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/decors/pluie8.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/animations/Trio/TrioBush.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/introWorld1/lumiere2.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/endings/tarant_fin1/p5.png", Kind::PNG, Layout::FULL_WIDTH, 1, 1, 0},
+        {"Images/endings/tarant_fin4/rentre43.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/endings/tarant_fin6/trappe0.png", Kind::PNG, Layout::FULL_SCREEN, 1, 1, 0},
+        {"Images/endings/tarant_fin6/fillegrande.png", Kind::PNG, Layout::STRIP, 8, 1, 0},
+        {"Images/endings/tarant_fin5/chambrefin98.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/mrmouche/FlyR10.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/unlockpic.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Sounds/BGM/01teaser.ogg", Kind::OGG, Layout::ANY, 1, 1, 0},
         {"Sounds/BGM/07city.ogg", Kind::OGG, Layout::ANY, 1, 1, 0},
         {"Sounds/MISC/indice.wav", Kind::WAV, Layout::ANY, 1, 1, 0},
+        {"Images/misc/police_lucioles.png", Kind::PNG, Layout::STRIP, 12, 1, 0},
+        {"Images/misc/fleche_slide.png", Kind::PNG, Layout::STRIP, 7, 1, 0},
+        {"Images/misc/unlockluciole.png", Kind::PNG, Layout::GRID, 3, 5, 0},
+        {"Images/misc/unlockpic.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/fleche_l.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/son.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/ecrantitre/popup_confirm_quit.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/luciole_miniquete.png", Kind::PNG, Layout::ANY, 1, 1, 0},
+        {"Images/misc/lucioleneutre.png", Kind::PNG, Layout::ANY, 1, 1, 0},
         {"Sounds/MISC/lettres/{.wav", Kind::WAV, Layout::ANY, 1, 1, 0},
     };
     for (const Expected& c : cases) {
@@ -83,7 +110,10 @@ TEST(AssetCatalogTest, NumbersPicturesAsTheLoadersDo) {
          {"Images/animations/FruitGet/FruitGet30.png", "Images/animations/FruitGet/FruitGet0.png",
           "Images/animations/StickSaw/Stick1.png", "Images/animations/BlobSuccess/BlobIdle21.png",
           "Images/intro/cutscenes/IntroTeddy120.png", "Images/decors/m1_12_b.png", "Images/decors/m1_6.png",
-          "Images/artworks/artwork0.jpg", "Images/ecrantitre/save0.png", "Sounds/MISC/lettres/|.wav"})
+          "Images/artworks/artwork0.jpg", "Images/ecrantitre/save0.png", "Sounds/MISC/lettres/|.wav",
+          "Images/endings/tarant_fin1/txt11.png", "Images/endings/tarant_fin4/rentre44.png",
+          "Images/endings/tarant_fin5/chambrefin99.png", "Images/endings/tarant_fin6/meuble31.png",
+          "Images/mrmouche/FlyR0.png", "Images/endings/tarant_fin1/p6.png"})
         EXPECT_EQ(find(path), nullptr) << path;
 }
 

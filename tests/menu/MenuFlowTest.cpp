@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "app/MainScene.h"
 #include "menu/GameMenu.h"
 #include "platform/null/NullBackend.h"
+#include "save/DataArchive.h"
 #include "world/Game.h"
 
 namespace {
@@ -63,6 +65,26 @@ class MenuFlowTest : public ::testing::Test {
         write(dir + "/game.dat", slot);
     }
 
+    // Three games in progress (on screens 2, 3 and 4), and a data file cut short to 219 bytes.
+    void writeShortDataFileOverThreeGames() const {
+        Bytes data(219, 0);
+        for (int i = 0; i < 23; ++i) data[i] = 1;
+        write(dir + "/data.dat", data);
+        const char* names[] = {"game.dat", "ame.dat", "me.dat"};
+        for (int s = 0; s < 3; ++s) {
+            Bytes slot(152, 0);
+            putInt(slot, 132, 1);
+            putInt(slot, 136, 2 + s);
+            putInt(slot, 144, 160);
+            putInt(slot, 148, 157);
+            write(dir + "/" + names[s], slot);
+        }
+    }
+    Bytes read(const std::string& name) const {
+        std::ifstream in(dir + "/" + name, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+
     // Starts the game, waits for the menu, loads slot 0 and records the screens the machine shows
     // until play.
     std::vector<Screen> loadSlot0() {
@@ -102,4 +124,27 @@ TEST_F(MenuFlowTest, LoadingAGameInProgressGoesStraightToItsSavedScreen) {
 TEST_F(MenuFlowTest, LoadingACompletedGamePlaysTheRoomAndTheTitleFirst) {
     writeSaves(true);
     EXPECT_EQ(loadSlot0(), (std::vector<Screen>{SCREEN_MENU, SCREEN_ROOM, SCREEN_TITLE, SCREEN_GAME}));
+}
+
+TEST_F(MenuFlowTest, AShortDataFileLeavesThreeGamesInProgressAndIsKeptAsideByTheFirstSave) {
+    writeShortDataFileOverThreeGames();
+    const Bytes damaged = read("data.dat");
+    const Bytes slot1 = read("ame.dat");
+    const Bytes slot2 = read("me.dat");
+    EXPECT_EQ(loadSlot0(), (std::vector<Screen>{SCREEN_MENU, SCREEN_GAME}));
+    const auto* play = dynamic_cast<const Game*>(MainScene::currentLayer);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->screen, 2);
+
+    // The hero walks off to the next screen: the game saves slot 0, and only slot 0.
+    game->step(600);
+    game->tap(315, 160);
+    game->step(900);
+    ASSERT_EQ(read("data.dat").size(), 220u);
+    EXPECT_EQ(read("data.dat.damaged"), damaged);
+    const Bytes saved = read("data.dat");
+    EXPECT_EQ((std::vector<int>{saved[23], saved[24], saved[25]}), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(read("ame.dat"), slot1);
+    EXPECT_EQ(read("me.dat"), slot2);
+    EXPECT_EQ(DataArchive::sharedInstance()->slotEmpty, (std::array<bool, 3>{false, false, false}));
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Layer.h"
@@ -109,6 +111,35 @@ TEST_F(InputTest, TouchesAreInWindowPointsWithTheOriginBottomLeft) {
     director()->handleTouchBegan(0, 100, 0);
     director()->handleTouchEnded(0, 100, 0);
     EXPECT_EQ(log.front(), "a:began@50");
+}
+
+TEST_F(InputTest, APositionThatIsNotANumberWithinReachOfTheFrameIsNoTouch) {
+    setFrame(640, 480);
+    add("a", true);
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // Dropped where they would begin: not numbers, or further out than a frame's size.
+    for (const auto& [x, y] : std::vector<std::pair<float, float>>{{1e30f, 1e30f},
+                                                                   {nan, 10},
+                                                                   {10, nan},
+                                                                   {inf, 10},
+                                                                   {-inf, 10},
+                                                                   {-641, 10},
+                                                                   {1281, 10},
+                                                                   {10, 961}}) {
+        director()->handleTouchBegan(0, x, y);
+        director()->handleTouchEnded(0, x, y);
+    }
+    EXPECT_TRUE(log.empty());
+
+    // Within reach, a drag past the edge is still a touch; a bad move is skipped and a bad end
+    // cancels it.
+    director()->handleTouchBegan(0, -640, 960);
+    director()->handleTouchMoved(0, 1280, -480);
+    director()->handleTouchMoved(0, nan, 10);
+    director()->handleTouchEnded(0, 1e30f, 10);
+    director()->handleTouchEnded(0, 10, 10);  // the touch is over: nothing
+    EXPECT_EQ(log, (std::vector<std::string>{"a:began@-320", "a:moved", "a:cancelled"}));
 }
 
 TEST_F(InputTest, TheBackKeyReachesEveryRunningLayerThatEnabledIt) {

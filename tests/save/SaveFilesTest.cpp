@@ -1,5 +1,12 @@
-// Reading files of every length, files that cannot be written, interrupted saves and erasing a slot.
+// Reading files of every length and kind, files that cannot be written, interrupted and stalled
+// saves, a damaged data file and erasing a slot.
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <future>
 
 #include "SaveFixture.h"
 
@@ -70,55 +77,195 @@ TEST_F(SaveTest, MissingWritableDirectoryFailsTheSave) {
     EXPECT_EQ(files()->saveGameArchive(0), 0);
     EXPECT_EQ(files()->eraseSlot(0), 0);
     EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
+    EXPECT_NE(SaveData::takeSaveFailure().find(dir + "/missing/data.dat"), std::string::npos);
     platform::FileUtils::getInstance().setWritablePath(dir);
 }
 
-TEST_F(SaveTest, FileThatCannotBeReplacedKeepsThePreviousSave) {
-    // Either the temporary file cannot be created, or the rename over the target fails.
-    struct Blocker {
-        const char* target;
-        const char* blockedAt;
+TEST_F(SaveTest, WithNoWritableDirectoryNothingIsReadFromOrWrittenToTheCurrentOne) {
+    // The current directory holds a data file that unlocks every artwork: it must not be taken.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    writeBytes("data.dat", Bytes(220, 0));
+    platform::FileUtils::getInstance().setWritablePath("");
+    EXPECT_FALSE(platform::FileUtils::getInstance().hasWritablePath());
+
+    EXPECT_EQ(files()->readDataArchive(), 0);
+    EXPECT_TRUE(data()->artworkLocked[0]);
+    EXPECT_EQ(files()->readGameArchive(0), 0);
+    EXPECT_EQ(files()->saveDataArchive(), 0);
+    EXPECT_EQ(files()->saveGameArchive(0), 0);
+    EXPECT_EQ(SaveData::readFile("data.dat"), 0);
+    const std::string failure = SaveData::takeSaveFailure();
+    EXPECT_NE(failure.find("data.dat"), std::string::npos);
+    EXPECT_NE(failure.find("no writable directory"), std::string::npos);
+    EXPECT_EQ(SaveData::takeSaveFailure(), "");  // said once
+    EXPECT_EQ(writer().failureCount(), 2u);
+
+    std::filesystem::current_path(previous);
+    platform::FileUtils::getInstance().setWritablePath(dir);
+    EXPECT_EQ(listDir(), (std::set<std::string>{"data.dat"}));
+    EXPECT_EQ(readBytes("data.dat"), Bytes(220, 0));
+}
+
+TEST_F(SaveTest, FilesThatAreNotRegularReadAsMissingWithoutBlocking) {
+    struct Kind {
+        const char* label;
+        std::function<void(const std::filesystem::path&)> make;
+        bool replacedBySave;
     };
-    for (const Blocker& b : {Blocker{"data.dat", "data.dat.tmp"}, Blocker{"ame.dat", "ame.dat.tmp"},
-                             Blocker{"data.dat", "data.dat"}, Blocker{"ame.dat", "ame.dat"}}) {
-        SCOPED_TRACE(b.blockedAt);
+    const std::vector<Kind> kinds = {
+        {"fifo", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, true},
+        {"directory", [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "keep"); },
+         false},
+        {"symlink loop",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink(p.filename(), p); }, true},
+    };
+    for (const Kind& kind : kinds) {
+        for (const std::string name : {"data.dat", "me.dat"}) {
+            SCOPED_TRACE(std::string(kind.label) + " as " + name);
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directory(dir);
+            resetRecords();
+            kind.make(file(name));
+            const bool dataFile = name == "data.dat";
+
+            EXPECT_EQ(dataFile ? files()->readDataArchive() : files()->readGameArchive(2), 0);
+            EXPECT_FALSE(dataFile ? files()->dataReadWhole() : files()->gameReadWhole());
+            EXPECT_EQ(SaveData::readFile(name), 0);
+
+            // A save replaces a FIFO or a link, never a directory; a failure is said.
+            const int saved = dataFile ? files()->saveDataArchive() : files()->saveGameArchive(2);
+            EXPECT_EQ(saved, kind.replacedBySave ? 1 : 0);
+            EXPECT_EQ(SaveData::takeSaveFailure().empty(), kind.replacedBySave);
+            if (kind.replacedBySave) {
+                EXPECT_EQ(readBytes(name)->size(), dataFile ? 220u : 152u);
+            } else {
+                EXPECT_TRUE(std::filesystem::is_directory(file(name) / "keep"));
+            }
+        }
+    }
+}
+
+// Saves written in the caller, then on the file writer's thread: same files, same guarantees.
+class SaveWriteTest : public SaveTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        SaveTest::SetUp();
+        if (GetParam()) useWriterThread();
+    }
+    bool threaded() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Writes, SaveWriteTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "OnTheWriterThread" : "InTheCaller";
+                         });
+
+TEST_P(SaveWriteTest, FileThatCannotBeReplacedKeepsThePreviousSaveAndSaysWhy) {
+    struct Blocker {
+        const char* label;
+        bool dataFails;
+        bool gameFails;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    };
+    const auto directoryAt = [this](const char* name) {
+        return [this, name] {
+            std::filesystem::remove(file(name));
+            std::filesystem::create_directories(file(name) / "keep");
+        };
+    };
+    const auto removeAt = [this](const char* name) {
+        return [this, name] { std::filesystem::remove_all(file(name)); };
+    };
+    rlimit previousLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    std::vector<Blocker> blockers = {
+        {"a directory in place of data.dat", true, false, directoryAt("data.dat"), removeAt("data.dat")},
+        {"a directory in place of ame.dat", false, true, directoryAt("ame.dat"), removeAt("ame.dat")},
+        // A full disk: no file may grow past 100 bytes (SIGXFSZ ignored, so the write fails instead).
+        {"a full disk", true, true,
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit full = previousLimit;
+             full.rlim_cur = 100;
+             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+         },
+         [&] { ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previousLimit), 0); }},
+    };
+    // Permissions do not hold back the superuser.
+    if (::geteuid() != 0)
+        blockers.push_back(
+            {"a read-only folder", true, true,
+             [this] {
+                 std::filesystem::permissions(
+                     dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+             },
+             [this] { std::filesystem::permissions(dir, std::filesystem::perms::owner_all); }});
+    for (const Blocker& b : blockers) {
+        SCOPED_TRACE(b.label);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directory(dir);
         resetRecords();
         game()->screen = 10;
         ASSERT_EQ(files()->saveDataArchive(), 1);
         ASSERT_EQ(files()->saveGameArchive(1), 1);
-        std::filesystem::remove(file(b.blockedAt));
-        std::filesystem::create_directories(file(b.blockedAt) / "keep");
+        std::map<std::string, Bytes> previous;
+        for (const char* name : {"data.dat", "dataBis.dat", "ame.dat", "amebis.dat"})
+            previous[name] = *readBytes(name);
+        b.block();
         const auto before = listDir();
-        const auto bisData = readBytes("dataBis.dat");
-        const auto gameFile = readBytes("ame.dat");
-        const auto bisGame = readBytes("amebis.dat");
 
         data()->artworkLocked[3] = false;
+        data()->bisValue = 5;
         game()->screen = 20;
-        const bool dataBlocked = std::string(b.target) == "data.dat";
-        EXPECT_EQ(files()->saveDataArchive(), dataBlocked ? 0 : 1);
-        EXPECT_EQ(files()->saveGameArchive(1), dataBlocked ? 1 : 0);
+        game()->colorOn = true;
+        // As the game saves: the data files, then the slot's, whatever the first call returned.
+        const int dataSaved = files()->saveDataArchive();
+        const int gameSaved = files()->saveGameArchive(1);
+        writer().flush();
+        if (!threaded()) {
+            EXPECT_EQ(dataSaved, b.dataFails ? 0 : 1);
+            EXPECT_EQ(gameSaved, b.gameFails ? 0 : 1);
+        }
+        // The first failure is there to be said, with the file it concerns.
+        const std::string failure = SaveData::takeSaveFailure();
+        EXPECT_NE(failure.find(file(b.dataFails ? "data.dat" : "ame.dat").string()), std::string::npos)
+            << failure;
+        EXPECT_EQ(writer().failureCount(), (b.dataFails ? 1u : 0u) + (b.gameFails ? 1u : 0u));
 
-        // The failing file and its "bis" companion are as they were; nothing is left behind.
+        // A file that failed and its "bis" companion are as they were; nothing is left behind.
         EXPECT_EQ(listDir(), before);
-        EXPECT_TRUE(std::filesystem::is_directory(file(b.blockedAt) / "keep"));
-        if (dataBlocked) {
-            EXPECT_EQ(readBytes("dataBis.dat"), bisData);
-        } else {
-            EXPECT_EQ(readBytes("ame.dat"), gameFile);
-            EXPECT_EQ(readBytes("amebis.dat"), bisGame);
+        for (const char* name : {"data.dat", "ame.dat"}) {
+            if (std::filesystem::is_directory(file(name))) {
+                EXPECT_TRUE(std::filesystem::is_directory(file(name) / "keep"));
+            }
+        }
+        for (const char* name : {"data.dat", "dataBis.dat"}) {
+            if (b.dataFails && std::filesystem::is_regular_file(file(name))) {
+                EXPECT_EQ(readBytes(name), previous[name]) << name;
+            }
+        }
+        for (const char* name : {"ame.dat", "amebis.dat"}) {
+            if (b.gameFails && std::filesystem::is_regular_file(file(name))) {
+                EXPECT_EQ(readBytes(name), previous[name]) << name;
+            }
+        }
+        if (!b.gameFails) {
+            EXPECT_NE(readBytes("ame.dat"), previous["ame.dat"]);
         }
 
         // Once the way is clear, the next save goes through.
-        std::filesystem::remove_all(file(b.blockedAt));
+        b.unblock();
         EXPECT_EQ(files()->saveDataArchive(), 1);
         EXPECT_EQ(files()->saveGameArchive(1), 1);
+        EXPECT_EQ(SaveData::takeSaveFailure(), "");
+        EXPECT_EQ(readBytes("amebis.dat"), (Bytes{1, 0}));
+        EXPECT_EQ(readBytes("dataBis.dat")->at(4), 5);
     }
 }
 
-TEST_F(SaveTest, SaveKilledAtAnyByteLeavesThePreviousFileWhole) {
+TEST_P(SaveWriteTest, SaveKilledAtAnyByteLeavesThePreviousFileWhole) {
     // A save writes its four files in this order; a kill while one of them is being written leaves
     // the earlier ones new and that one and the later ones old, each of them whole.
     const std::vector<std::pair<std::string, int>> order = {
@@ -155,7 +302,8 @@ TEST_F(SaveTest, SaveKilledAtAnyByteLeavesThePreviousFileWhole) {
                 EXPECT_EQ(::truncate(tempPath.c_str(), cut), 0);
                 return false;
             };
-            // As the game saves: the data files, then the slot's, and nothing more once dead.
+            // As the game saves: the data files, then the slot's, and nothing more once dead (on
+            // the writer's thread, what was queued after the kill is never written).
             if (files()->saveDataArchive()) files()->saveGameArchive(1);
 
             for (std::size_t f = 0; f < order.size(); ++f) {
@@ -163,7 +311,7 @@ TEST_F(SaveTest, SaveKilledAtAnyByteLeavesThePreviousFileWhole) {
                 EXPECT_EQ(*readBytes(name), f < killed ? newBytes[name] : oldBytes[name]) << name;
             }
 
-            // The next run reads whole files and its first save replaces the leftover temporary file.
+            // The next run reads whole files and its first save removes the leftover temporary file.
             resetRecords();
             EXPECT_EQ(files()->readDataArchive(), 1);
             EXPECT_TRUE(files()->dataReadWhole());
@@ -177,6 +325,135 @@ TEST_F(SaveTest, SaveKilledAtAnyByteLeavesThePreviousFileWhole) {
             for (const auto& [name, size] : order) EXPECT_EQ(*readBytes(name), newBytes[name]) << name;
             EXPECT_EQ(listDir().size(), order.size());
         }
+    }
+}
+
+TEST_F(SaveTest, ReadsSeeEverySaveWhileItsWriteWaitsForTheDisk) {
+    useWriterThread();
+    game()->screen = 10;
+    ASSERT_EQ(files()->saveDataArchive(), 1);
+    ASSERT_EQ(files()->saveGameArchive(1), 1);
+    writer().flush();
+
+    // The disk stalls on the first file of the next save: the saves after it still return at once.
+    std::promise<void> diskFree;
+    std::shared_future<void> gate = diskFree.get_future().share();
+    files()->afterTempWritten = [gate](const std::string&, const std::string&) {
+        gate.wait();
+        return true;
+    };
+    data()->pourcent[1] = 40;
+    game()->screen = 20;
+    EXPECT_EQ(files()->saveDataArchive(), 1);
+    EXPECT_EQ(files()->saveGameArchive(1), 1);
+    data()->pourcent[1] = 41;
+    game()->screen = 21;
+    EXPECT_EQ(files()->saveDataArchive(), 1);
+    EXPECT_EQ(files()->saveGameArchive(1), 1);
+
+    // A restarted record reads what the last save made, not what the disk holds yet.
+    DataArchive::deleteInstance();
+    GameArchive::releaseInstance();
+    EXPECT_EQ(files()->readDataArchive(), 1);
+    EXPECT_EQ(data()->pourcent[1], 41);
+    EXPECT_EQ(files()->readGameArchive(1), 1);
+    EXPECT_EQ(game()->screen, 21);
+    EXPECT_EQ(SaveData::readFile("ame.dat"), 1);
+
+    diskFree.set_value();
+    Bytes want(152, 0);
+    for (int i = 41; i < 45; ++i) want[i] = 1;
+    put32(want, 132, 1);
+    put32(want, 136, 21);
+    EXPECT_EQ(readBytes("ame.dat"), want);
+    EXPECT_EQ(readBytes("data.dat")->at(172 + 4), 41);
+    EXPECT_FALSE(writer().pendingBytes(file("ame.dat").string()));
+}
+
+TEST_F(SaveTest, AShortDataFileIsKeptAsideAndNoGameInProgressIsTakenForAnEmptySlot) {
+    // Three games in progress, then the data file is cut to 219 bytes.
+    for (int s = 0; s < 3; ++s) data()->slotEmpty[s] = false;
+    data()->pourcent = {10, 20, 30};
+    ASSERT_EQ(files()->saveDataArchive(), 1);
+    for (int s = 0; s < 3; ++s) {
+        game()->screen = 5 + s;
+        game()->playerX = 100;
+        ASSERT_EQ(files()->saveGameArchive(s), 1);
+    }
+    Bytes damaged = *readBytes("data.dat");
+    damaged.resize(219);
+    writeBytes("data.dat", damaged);
+    std::map<std::string, Bytes> games;
+    for (const char* name : {"game.dat", "ame.dat", "me.dat"}) games[name] = *readBytes(name);
+
+    resetRecords();
+    EXPECT_EQ(files()->readDataArchive(), 1);
+    EXPECT_FALSE(files()->dataReadWhole());
+    // Every slot is in use; what only the data file held starts afresh.
+    EXPECT_EQ(data()->slotEmpty, (std::array<bool, 3>{false, false, false}));
+    EXPECT_EQ(data()->pourcent, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_TRUE(data()->artworkLocked[0]);
+
+    // The game goes on in slot 0 and saves: the damaged file is kept, no other slot is touched.
+    ASSERT_EQ(files()->readGameArchive(0), 1);
+    ASSERT_TRUE(files()->gameReadWhole());
+    EXPECT_EQ(game()->screen, 5);
+    game()->screen = 6;
+    ASSERT_EQ(files()->saveDataArchive(), 1);
+    ASSERT_EQ(files()->saveGameArchive(0), 1);
+    EXPECT_EQ(readBytes("data.dat.damaged"), damaged);
+    const Bytes saved = *readBytes("data.dat");
+    ASSERT_EQ(saved.size(), 220u);
+    EXPECT_EQ(saved[23], 0);
+    EXPECT_EQ(saved[24], 0);
+    EXPECT_EQ(saved[25], 0);
+    EXPECT_EQ(readBytes("ame.dat"), games["ame.dat"]);
+    EXPECT_EQ(readBytes("me.dat"), games["me.dat"]);
+
+    // A whole data file is not kept aside again.
+    ASSERT_EQ(files()->saveDataArchive(), 1);
+    EXPECT_EQ(readBytes("data.dat.damaged"), damaged);
+}
+
+TEST_F(SaveTest, WithAShortDataFileOnlyAWholeSavedGameMarksItsSlotInUse) {
+    struct Case {
+        const char* label;
+        std::function<void()> makeSlotFile;
+        bool inUse;
+    };
+    const std::vector<Case> cases = {
+        {"a saved game",
+         [] {
+             game()->screen = 12;
+             ASSERT_EQ(files()->saveGameArchive(1), 1);
+         },
+         true},
+        {"an erased slot's file",
+         [this] {
+             Bytes erased(152, 0);
+             for (int i = 41; i < 45; ++i) erased[i] = 1;
+             put32(erased, 132, 1);
+             put32(erased, 136, 1);
+             erased[38] = 0x55;  // the byte no reader interprets
+             writeBytes("ame.dat", erased);
+         },
+         false},
+        {"151 bytes", [this] { writeBytes("ame.dat", Bytes(151, 7)); }, false},
+        {"no file", [] {}, false},
+        {"a directory", [this] { std::filesystem::create_directory(file("ame.dat")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        resetRecords();
+        c.makeSlotFile();
+        writeBytes("data.dat", Bytes(100, 0));
+        resetRecords();
+        EXPECT_EQ(files()->readDataArchive(), 1);
+        EXPECT_EQ(data()->slotEmpty[1], !c.inUse);
+        EXPECT_TRUE(data()->slotEmpty[0]);
+        EXPECT_TRUE(data()->slotEmpty[2]);
     }
 }
 

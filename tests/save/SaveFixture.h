@@ -27,7 +27,8 @@ inline void put32(Bytes& bytes, std::size_t offset, std::int32_t value) {
     for (int b = 0; b < 4; ++b) bytes[offset + b] = static_cast<unsigned char>(bits >> (8 * b));
 }
 
-// Fresh save singletons and an empty temporary writable directory for every test.
+// Fresh save singletons and an empty temporary writable directory for every test. The file helpers
+// wait for the writes under way first, so they see the files as the saves made so far leave them.
 class SaveTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -39,13 +40,21 @@ class SaveTest : public ::testing::Test {
         resetRecords();
     }
     void TearDown() override {
+        writer().stop();
         resetRecords();
         platform::FileUtils::getInstance().setWritablePath(previousWritablePath);
         std::filesystem::remove_all(dir);
     }
 
+    static platform::FileWriter& writer() { return platform::FileUtils::getInstance().writer(); }
+    // Saves from now on write their files on the writer's thread.
+    static void useWriterThread() { writer().start(); }
+
     // What a restart of the app sees: no record in memory, only the files.
-    static void resetRecords() { ClassState::resetAll(); }
+    static void resetRecords() {
+        writer().reset();
+        ClassState::resetAll();
+    }
 
     static DataArchive* data() { return DataArchive::sharedInstance(); }
     static GameArchive* game() { return GameArchive::sharedInstance(); }
@@ -54,16 +63,19 @@ class SaveTest : public ::testing::Test {
     std::filesystem::path file(const std::string& name) const { return std::filesystem::path(dir) / name; }
 
     std::optional<Bytes> readBytes(const std::string& name) const {
+        writer().flush();
         if (!std::filesystem::is_regular_file(file(name))) return std::nullopt;
         std::ifstream in(file(name), std::ios::binary);
         if (!in) return std::nullopt;
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     void writeBytes(const std::string& name, const Bytes& bytes) const {
+        writer().flush();
         std::ofstream out(file(name), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::set<std::string> listDir() const {
+        writer().flush();
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(dir))
             names.insert(entry.path().filename().string());

@@ -141,6 +141,12 @@ std::string checkLayout(const AssetCatalog::Entry& e, platform::ImageSize size, 
             return "wrong layout: " + sizeText(w, h) + ", a full-screen frame is " + sizeText(dw, dh) +
                    " at scale " + std::to_string(scale);
         }
+        case Layout::FULL_WIDTH: {
+            const int dw = AssetCatalog::kDesignWidth * scale;
+            if (w == dw) return "";
+            return "wrong layout: " + std::to_string(w) + " pixels wide, the full width is " +
+                   std::to_string(dw) + " at scale " + std::to_string(scale);
+        }
         case Layout::FULL_HEIGHT: {
             const int dh = AssetCatalog::kDesignHeight * scale;
             if (h == dh) return "";

@@ -14,6 +14,7 @@
 #include "Paint.h"
 #include "Sound.h"
 #include "Tables.h"
+#include "musicom/Musicom.h"
 
 namespace generate {
 
@@ -37,6 +38,8 @@ Canvas canvasFor(const Entry& e, int scale) {
             return Canvas(AssetCatalog::kDesignWidth, AssetCatalog::kDesignHeight, scale);
         case Layout::FULL_HEIGHT:
             return Canvas(w, AssetCatalog::kDesignHeight, scale);
+        case Layout::FULL_WIDTH:
+            return Canvas(AssetCatalog::kDesignWidth, h, scale);
         case Layout::PIXEL_WIDTH:
             return Canvas::ofPixels(e.pixelWidth, e.pixelWidth * 3 / 4, scale);
         case Layout::STRIP:
@@ -138,6 +141,87 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             break;
         case Art::LETTER:
             paint::letter(c, char('a' + e.index));
+            break;
+        case Art::POND_WATER:
+            paint::pondWater(c, e.index);
+            break;
+        case Art::BRANCH:
+            paint::branchStrip(c, e.columns);
+            break;
+        case Art::FROG_SHEET:
+            paint::frogSheet(c, e.columns, e.rows, e.label);
+            break;
+        case Art::WATERFALL_FRAME:
+            paint::waterfallFrame(c, e.frame, e.frameCount);
+            break;
+        case Art::COCOON:
+            paint::cocoon(c, char('a' + e.index));
+            break;
+        case Art::RAIN_DROP:
+            paint::rainDrop(c);
+            break;
+        case Art::RAIN_SHEET:
+            paint::rainSheet(c, e.frame - 1, e.frameCount);
+            break;
+        case Art::RAIN_IMPACT:
+            paint::rainImpact(c, e.index, e.frame - 1, e.frameCount);
+            break;
+        case Art::STACK_ITEM:
+            paint::stackItem(c, e.index, e.label);
+            break;
+        case Art::LIGHT_BEAM:
+            paint::lightBeam(c, e.index);
+            break;
+        case Art::ENDING_LANDSCAPE:
+            paint::endingLandscape(c, e.index);
+            break;
+        case Art::ENDING_TARANTULA:
+            paint::endingTarantula(c, e.frame, e.frameCount, e.index == 1);
+            break;
+        case Art::ENDING_TEXT:
+            paint::endingText(c, e.label);
+            break;
+        case Art::ENDING_SCENE:
+            paint::endingScene(c, e.index);
+            break;
+        case Art::ENDING_ANIMATION:
+            paint::endingAnimation(c, e.index, e.frame, e.frameCount);
+            break;
+        case Art::ENDING_GIRL:
+            paint::endingGirl(c, e.columns);
+            break;
+        case Art::ARROW:
+            paint::arrow(c, e.index);
+            break;
+        case Art::SLIDE_HINT:
+            paint::slideHint(c, e.columns);
+            break;
+        case Art::GLYPHS:
+            paint::glyphStrip(c, e.label);
+            break;
+        case Art::TOGGLE:
+            paint::toggle(c, e.label);
+            break;
+        case Art::RIPPLE:
+            paint::ripple(c);
+            break;
+        case Art::COUNT_POPUP:
+            paint::countPopup(c, e.columns, e.rows, e.frameCount);
+            break;
+        case Art::FIREFLY:
+            paint::firefly(c, e.index == 1);
+            break;
+        case Art::STAFF:
+            paint::staff(c, e.rows, Musicom::kNoteTop, Musicom::kNotePitchY);
+            break;
+        case Art::NOTE_DOT:
+            paint::noteDot(c);
+            break;
+        case Art::GHOST:
+            paint::ghost(c, e.index);
+            break;
+        case Art::TARANT_FRAME:
+            paint::tarantula(c, e.index, e.frame - 1, e.frameCount);
             break;
         default:
             return std::nullopt;

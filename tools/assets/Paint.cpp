@@ -257,6 +257,36 @@ std::string fittingName(cairo_t* cr, const std::string& name, int object, double
     return "#" + numberText(object) + " " + initials;
 }
 
+// A stone slab with a word carved into it, letter by letter, and a little spider that points at
+// whose name it is.
+void carvedWord(cairo_t* cr, const std::string& word) {
+    const double x = 60, y = 42, w = 200, h = 26;
+    roundedRect(cr, x, y, w, h, 5);
+    cairo_set_source_rgba(cr, 0.55, 0.55, 0.6, 0.95);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.2, 0.2, 0.25, 1);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    const double step = (w - 30) / double(word.size());
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        label(cr, std::string(1, word[i]), x + 24 + step * (double(i) + 0.5), y + h / 2, 13, step,
+              {0.95, 0.95, 0.85}, {0.15, 0.12, 0.1});
+    }
+    // The spider on the slab's left end.
+    const double sx = x + 12, sy = y + h / 2;
+    cairo_set_source_rgb(cr, 0.1, 0.08, 0.08);
+    cairo_set_line_width(cr, 1);
+    for (int leg = 0; leg < 8; ++leg) {
+        const double side = leg < 4 ? -1 : 1, k = leg % 4;
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, sx + side * 6, sy - 4 + 2.6 * k);
+        cairo_line_to(cr, sx + side * 8, sy - 1 + 2.6 * k);
+    }
+    cairo_stroke(cr);
+    cairo_arc(cr, sx, sy, 3.5, 0, 2 * kPi);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void black(Canvas& c) {
@@ -342,6 +372,15 @@ void background(Canvas& c, const ScreenInfo& s) {
         cairo_fill(cr);
     }
 
+    // A pond, still visible while the water overlays shimmer in and out.
+    if (s.pond.w > 0 && s.pond.h > 0) {
+        cairo_rectangle(cr, s.pond.x, s.pond.y + 6, s.pond.w, s.pond.h - 6);
+        cairo_move_to(cr, s.pond.x, s.pond.y + 6);
+        for (double x = s.pond.x; x <= s.pond.x + s.pond.w; x += 16)
+            cairo_curve_to(cr, x + 4, s.pond.y, x + 12, s.pond.y, x + 16, s.pond.y + 6);
+        fillGradient(cr, s.pond.y, s.pond.h, {0.25, 0.5, 0.75}, {0.08, 0.2, 0.45});
+    }
+
     // The walkable paths: a band where the hero's feet go, from each exit to the waypoint.
     auto feet = [&](Point p) { return Point{p.x + s.heroSize.x / 2, p.y + s.heroSize.y}; };
     const Point hub = feet(s.waypoint);
@@ -406,6 +445,22 @@ void background(Canvas& c, const ScreenInfo& s) {
         label(cr, "#" + numberText(o.id) + " " + o.name, o.hitArea.x + o.hitArea.w / 2, y, 6,
               std::max(20.0, o.hitArea.w - 2), {1, 1, 0.7});
     }
+
+    // Drop zones: a bright dashed frame with what goes there.
+    for (const ScreenInfo::Zone& z : s.zones) {
+        const double dash[] = {5, 3};
+        cairo_set_dash(cr, dash, 2, 0);
+        cairo_set_line_width(cr, 2);
+        roundedRect(cr, z.area.x + 1, z.area.y + 1, z.area.w - 2, z.area.h - 2, 6);
+        cairo_set_source_rgba(cr, 1, 0.55, 0.1, 0.95);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        roundedRect(cr, z.area.x + 1, z.area.y + 1, z.area.w - 2, z.area.h - 2, 6);
+        cairo_set_source_rgba(cr, 1, 0.6, 0.2, 0.18);
+        cairo_fill(cr);
+        label(cr, z.name, z.area.x + z.area.w / 2, z.area.y + 9, 7, z.area.w - 6, {1, 0.9, 0.7});
+    }
+    if (!s.carvedWord.empty()) carvedWord(cr, s.carvedWord);
 
     // Exit signs with the screen behind each exit.
     static const char* const kArrows[] = {"\u2191", "\u2192", "\u2193", "\u2190"};
@@ -871,6 +926,10 @@ void letter(Canvas& c, char glyph) {
     label(cr, std::string(1, glyph), w / 2, h / 2, r * 1.3, r * 1.6);
 }
 
+void text(Canvas& c, const std::string& text, double cx, double cy, double size, double maxWidth) {
+    label(c.cr(), text, cx, cy, size, maxWidth);
+}
+
 void itemIcon(Canvas& c, int number, const std::string& name) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;
@@ -1052,6 +1111,714 @@ void fly(Canvas& c, bool facingLeft, int frame, int frames) {
     }
     cairo_stroke(cr);
     cairo_restore(cr);
+}
+
+void pondWater(Canvas& c, int layer) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    // Translucent water darkening downwards, with ripples that differ between the two layers.
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.35, 0.65, 0.9, layer == 0 ? 0.55 : 0.25);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.25, 0.55, layer == 0 ? 0.8 : 0.4);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    Random random(layer == 0 ? 11u : 23u);
+    cairo_set_line_width(cr, 1.2);
+    for (int i = 0; i < 28; ++i) {
+        const double x = random.range(0, w), y = random.range(4, h - 2), len = random.range(8, 22);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + len / 3, y - 2, x + 2 * len / 3, y + 2, x + len, y);
+        cairo_set_source_rgba(cr, 0.85, 0.95, 1, layer == 0 ? 0.55 : 0.8);
+        cairo_stroke(cr);
+    }
+    label(cr, layer == 0 ? "water 0" : "water 1", layer == 0 ? 28 : w - 30, h - 6, 6, 50, {0.85, 0.95, 1});
+}
+
+void branchStrip(Canvas& c, int frames) {
+    cairo_t* cr = c.cr();
+    const double fw = c.width() / frames, fh = c.height();
+    for (int f = 0; f < frames; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, f * fw, 0);
+        cairo_rectangle(cr, 0, 0, fw, fh);
+        cairo_clip(cr);
+        // The branch comes in from the right and dips a little more in every frame.
+        const double sway = (f < frames / 2 ? f : frames - f) * fh * 0.12;
+        cairo_move_to(cr, fw, fh * 0.25);
+        cairo_curve_to(cr, fw * 0.6, fh * 0.2 + sway, fw * 0.3, fh * 0.35 + sway, 2, fh * 0.45 + sway);
+        cairo_set_source_rgb(cr, 0.4, 0.26, 0.12);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        for (int leaf = 0; leaf < 5; ++leaf) {
+            const double lx = fw * (0.15 + 0.17 * leaf),
+                         ly = fh * (0.42 - 0.04 * leaf) + sway * (1 - 0.18 * leaf);
+            cairo_save(cr);
+            cairo_translate(cr, lx, ly + 4);
+            cairo_scale(cr, 1, 0.5);
+            cairo_arc(cr, 0, 0, 5, 0, 2 * kPi);
+            cairo_restore(cr);
+            colour(cr, hsv(0.28 + 0.02 * leaf, 0.7, 0.55));
+            cairo_fill(cr);
+        }
+        label(cr, "branch " + numberText(f + 1), fw / 2, fh - 5, 6, fw - 2, {1, 1, 0.8});
+        cairo_restore(cr);
+    }
+}
+
+void frogSheet(Canvas& c, int columns, int rows, const std::string& letters) {
+    cairo_t* cr = c.cr();
+    const double cw = c.width() / columns, ch = c.height() / rows;
+    for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            cairo_save(cr);
+            cairo_translate(cr, col * cw, row * ch);
+            cairo_rectangle(cr, 0, 0, cw, ch);
+            cairo_clip(cr);
+            // Sitting in column 0, stretching out further in each step of the jump.
+            const double t = columns > 1 ? double(col) / (columns - 1) : 0;
+            const double bodyH = ch * (0.42 + 0.25 * t), bodyW = cw * (0.78 - 0.2 * t);
+            const double cx = cw / 2, cy = ch - bodyH / 2 - 1;
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy);
+            cairo_scale(cr, bodyW / 2, bodyH / 2);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            colour(cr, hsv(0.3 + 0.03 * row, 0.75, 0.65));
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.05, 0.2, 0.05);
+            cairo_set_line_width(cr, 0.6);
+            cairo_stroke(cr);
+            // Legs reaching down as it jumps, and two eyes on top.
+            cairo_move_to(cr, cx - bodyW / 2, cy + bodyH * 0.3);
+            cairo_line_to(cr, cx - bodyW / 2 - 1, cy + bodyH / 2 + t * 2);
+            cairo_move_to(cr, cx + bodyW / 2, cy + bodyH * 0.3);
+            cairo_line_to(cr, cx + bodyW / 2 + 1, cy + bodyH / 2 + t * 2);
+            cairo_stroke(cr);
+            for (int eye = -1; eye <= 1; eye += 2) {
+                cairo_arc(cr, cx + eye * bodyW * 0.25, cy - bodyH / 2 + 1, 1.3, 0, 2 * kPi);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_fill(cr);
+            }
+            const std::string glyph = row < int(letters.size()) ? letters.substr(std::size_t(row), 1) : "?";
+            label(cr, glyph, cx, cy + 1, std::min(cw, ch) * 0.55, cw * 0.7, {1, 1, 0.6});
+            cairo_restore(cr);
+        }
+    }
+}
+
+void waterfallFrame(Canvas& c, int frame, int frames) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source_rgba(cr, 0.55, 0.78, 0.95, 0.45);
+    cairo_fill(cr);
+    // Streaks that move down a third of their spacing from one picture to the next.
+    const double spacing = 24, shift = spacing * double(frame - 1) / std::max(1, frames);
+    cairo_set_line_width(cr, 1.6);
+    for (int col = 0; col < 6; ++col) {
+        const double x = 3 + (w - 6) * col / 5.0;
+        for (double y = -spacing + shift + (col % 2) * spacing / 2; y < h; y += spacing) {
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x, y + spacing * 0.55);
+        }
+    }
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+    cairo_stroke(cr);
+    label(cr, "falls " + numberText(frame) + "/" + numberText(frames), w / 2, h - 12, 7, w - 2, {1, 1, 1},
+          {0.05, 0.2, 0.4});
+}
+
+void cocoon(Canvas& c, char glyph) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    // The silk thread it hangs from, then the cocoon with its letter.
+    cairo_move_to(cr, w / 2, 0);
+    cairo_line_to(cr, w / 2, h * 0.18);
+    cairo_set_source_rgba(cr, 0.95, 0.95, 0.9, 0.9);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h * 0.58);
+    cairo_scale(cr, w / 2 - 1, h * 0.4);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+    colour(cr, hsv(0.1 + (glyph - 'a') / 60.0, 0.25, 0.92));
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.45, 0.38, 0.3);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    for (int band = 1; band <= 3; ++band) {
+        const double y = h * 0.58 + (band - 2) * h * 0.2;
+        cairo_move_to(cr, 3, y);
+        cairo_curve_to(cr, w / 3, y + 2, 2 * w / 3, y + 2, w - 3, y);
+    }
+    cairo_set_source_rgba(cr, 0.6, 0.52, 0.42, 0.7);
+    cairo_stroke(cr);
+    label(cr, std::string(1, glyph), w / 2, h * 0.58, std::min(w, h) * 0.6, w * 0.8, {0.2, 0.1, 0.3},
+          {1, 1, 0.95});
+}
+
+void rainDrop(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_move_to(cr, w / 2, 0);
+    cairo_curve_to(cr, w, h * 0.6, w, h, w / 2, h);
+    cairo_curve_to(cr, 0, h, 0, h * 0.6, w / 2, 0);
+    cairo_set_source_rgba(cr, 0.7, 0.85, 1, 0.9);
+    cairo_fill(cr);
+}
+
+void rainSheet(Canvas& c, int index, int count) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    Random random(std::uint32_t(index) * 131u + 3u);
+    // Slanting streaks; every picture its own set, so the rain seems to fall as they take turns.
+    cairo_set_line_width(cr, 1);
+    for (int i = 0; i < 90; ++i) {
+        const double x = random.range(-20, w), y = random.range(-10, h), len = random.range(8, 16);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + len * 0.3, y + len);
+    }
+    cairo_set_source_rgba(cr, 0.8, 0.88, 1, 0.55);
+    cairo_stroke(cr);
+    label(cr, "rain " + numberText(index + 1) + "/" + numberText(count), w - 24, h - 6, 5, 40,
+          {0.85, 0.9, 1});
+}
+
+void rainImpact(Canvas& c, int screen, int index, int count) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    Random random(std::uint32_t(screen) * 17u + std::uint32_t(index) * 5u);
+    // Rings on the ground, growing over the three pictures.
+    const double grow = 1 + double(index) / std::max(1, count - 1);
+    cairo_set_line_width(cr, 0.8);
+    for (int i = 0; i < 24; ++i) {
+        const double x = random.range(0, w), y = random.range(h * 0.6, h - 2),
+                     r = random.range(1.5, 3) * grow;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1, 0.4);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, r, 0, 2 * kPi);
+        cairo_restore(cr);
+    }
+    cairo_set_source_rgba(cr, 0.85, 0.92, 1, 0.7);
+    cairo_stroke(cr);
+    label(cr, "splash " + numberText(index + 1) + "/" + numberText(count), 24, h - 6, 5, 40, {0.85, 0.9, 1});
+}
+
+void stackItem(Canvas& c, int which, const std::string& name) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    switch (which) {
+        case 0: {  // the star potato: a brown lump with a star
+            cairo_save(cr);
+            cairo_translate(cr, w / 2, h / 2);
+            cairo_scale(cr, w / 2 - 1, h / 2 - 1);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+            cairo_restore(cr);
+            cairo_set_source_rgb(cr, 0.6, 0.42, 0.22);
+            cairo_fill(cr);
+            for (int i = 0; i <= 10; ++i) {
+                const double a = -kPi / 2 + kPi * i / 5, r = i % 2 == 0 ? h * 0.3 : h * 0.13;
+                if (i == 0)
+                    cairo_move_to(cr, w * 0.3 + r * std::cos(a), h / 2 + r * std::sin(a));
+                else
+                    cairo_line_to(cr, w * 0.3 + r * std::cos(a), h / 2 + r * std::sin(a));
+            }
+            cairo_set_source_rgb(cr, 1, 0.9, 0.3);
+            cairo_fill(cr);
+            break;
+        }
+        case 1:  // the weird fruit: a purple round fruit with spots
+            cairo_arc(cr, w / 2, h / 2 + 1, std::min(w, h) / 2 - 1, 0, 2 * kPi);
+            cairo_set_source_rgb(cr, 0.55, 0.2, 0.6);
+            cairo_fill(cr);
+            for (int i = 0; i < 4; ++i) {
+                cairo_arc(cr, w * (0.3 + 0.14 * i), h * (0.4 + 0.1 * (i % 2)), 1.2, 0, 2 * kPi);
+                cairo_set_source_rgb(cr, 0.95, 0.8, 0.2);
+                cairo_fill(cr);
+            }
+            break;
+        default:  // the bush: green tufts
+            for (int i = 0; i < 5; ++i) {
+                cairo_arc(cr, w * (0.2 + 0.15 * i), h * (0.55 - 0.12 * (i % 2)), h * 0.32, 0, 2 * kPi);
+                colour(cr, hsv(0.3, 0.7, 0.45 + 0.06 * i));
+                cairo_fill(cr);
+            }
+            break;
+    }
+    label(cr, name, w / 2, h - 3, std::min(5.0, h / 3), w, {1, 1, 0.8});
+}
+
+void lightBeam(Canvas& c, int index) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    // A cone of light from the top edge, widening and fading as it goes down.
+    cairo_move_to(cr, w * 0.35, 0);
+    cairo_line_to(cr, w * 0.65, 0);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    const Rgb tint = hsv(0.14 + 0.02 * index, 0.3, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0, tint.r, tint.g, tint.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, tint.r, tint.g, tint.b, 0.15);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+namespace {
+
+// The small tarantula, centred on (cx, cy), `size` points across; the legs step with `phase`.
+void tarantula(cairo_t* cr, double cx, double cy, double size, double phase, double angle) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_scale(cr, size / 48.0, size / 48.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 2.2);
+    // Four legs a side, knees above the body and feet on the ground; the far side darker.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_set_source_rgb(cr, side < 0 ? 0.14 : 0.26, side < 0 ? 0.07 : 0.14, side < 0 ? 0.06 : 0.11);
+        for (int leg = 0; leg < 4; ++leg) {
+            const double step = std::sin(phase + leg * kPi / 2 + (side > 0 ? kPi : 0)) * 3;
+            const double rootX = -8 + 5 * leg;
+            cairo_move_to(cr, rootX, 1);
+            cairo_line_to(cr, rootX + (leg - 1.5) * 6 + side * 1.5 + step * 0.5, -9);
+            cairo_line_to(cr, rootX + (leg - 1.5) * 11 + side * 2 + step, 13);
+        }
+        cairo_stroke(cr);
+    }
+    // Body and head, then eyes that smile.
+    cairo_save(cr);
+    cairo_scale(cr, 1.3, 1);
+    cairo_arc(cr, -6, 0, 8, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_set_source_rgb(cr, 0.38, 0.20, 0.14);
+    cairo_fill(cr);
+    cairo_arc(cr, 9, 0, 6, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 0.48, 0.26, 0.18);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1, 0.95, 0.6);
+    cairo_arc(cr, 10, -2, 1.3, 0, 2 * kPi);
+    cairo_arc(cr, 13, -2, 1.3, 0, 2 * kPi);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 0.9);
+    cairo_arc(cr, 11.5, 1, 2, 0.2, kPi - 0.2);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A hill line across the whole width that repeats every 320 points.
+void hillBand(cairo_t* cr, double width, double height, double top, double amplitude, int waves,
+              double shift) {
+    cairo_move_to(cr, 0, height);
+    for (double x = 0; x <= width + 0.5; x += 4) {
+        const double a = 2 * kPi * x / 320.0;
+        cairo_line_to(cr, x,
+                      top + amplitude * (0.6 * std::sin(waves * a + shift) + 0.4 * std::sin(2 * waves * a)));
+    }
+    cairo_line_to(cr, width, height);
+    cairo_close_path(cr);
+}
+
+// A firefly's glowing body with wings, centred on (cx, cy), r points across its halo.
+void fireflyShape(cairo_t* cr, double cx, double cy, double r, bool neutral) {
+    const Rgb glow = neutral ? Rgb{0.75, 0.95, 1.0} : Rgb{1.0, 0.95, 0.35};
+    cairo_pattern_t* halo = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+    cairo_pattern_add_color_stop_rgba(halo, 0, glow.r, glow.g, glow.b, 0.95);
+    cairo_pattern_add_color_stop_rgba(halo, 0.45, glow.r, glow.g, glow.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(halo, 1, glow.r, glow.g, glow.b, 0);
+    cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+    cairo_set_source(cr, halo);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    // Wings and a dark head above the glowing tail.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + side * r * 0.22, cy - r * 0.18);
+        cairo_scale(cr, r * 0.22, r * 0.12);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, cx, cy - r * 0.32, r * 0.1, 0, 2 * kPi);
+    cairo_set_source_rgb(cr, 0.2, 0.15, 0.1);
+    cairo_fill(cr);
+    cairo_arc(cr, cx, cy + r * 0.08, r * 0.16, 0, 2 * kPi);
+    colour(cr, neutral ? Rgb{0.9, 1, 1} : Rgb{1, 1, 0.7});
+    cairo_fill(cr);
+}
+
+// A rounded box filled with a gradient running down it, framed by a one-point border.
+void framedBox(cairo_t* cr, Box b, double radius, Rgb top, Rgb bottom, Rgb border) {
+    roundedRect(cr, b.x, b.y, b.w, b.h, radius);
+    fillGradient(cr, b.y, b.h, top, bottom);
+    roundedRect(cr, b.x, b.y, b.w, b.h, radius);
+    colour(cr, border);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// An arrow pointing up inside a w x h box at the origin, drawn with a dark outline.
+void upArrow(cairo_t* cr, double w, double h, Rgb fill) {
+    cairo_move_to(cr, w / 2, 1);
+    cairo_line_to(cr, w - 1, h * 0.5);
+    cairo_line_to(cr, w * 0.68, h * 0.5);
+    cairo_line_to(cr, w * 0.68, h - 1);
+    cairo_line_to(cr, w * 0.32, h - 1);
+    cairo_line_to(cr, w * 0.32, h * 0.5);
+    cairo_line_to(cr, 1, h * 0.5);
+    cairo_close_path(cr);
+    colour(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.1, 0.08, 0.05);
+    cairo_set_line_width(cr, std::max(0.6, std::min(w, h) / 16));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
+void endingLandscape(Canvas& c, int layer) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    if (layer >= 5) {
+        // The far back: an evening sky, the setting sun and blue mountains.
+        verticalGradient(cr, 0, 0, w, h, {0.36, 0.30, 0.62}, {0.98, 0.66, 0.42});
+        cairo_arc(cr, 200, h - 70, 22, 0, 2 * kPi);
+        cairo_set_source_rgb(cr, 1, 0.86, 0.5);
+        cairo_fill(cr);
+        hillBand(cr, w, h, h - 60, 22, 2, 0.7);
+        cairo_set_source_rgb(cr, 0.42, 0.40, 0.66);
+        cairo_fill(cr);
+        label(cr, "landscape layer 5", 80, 20, 9, 150, {1, 0.95, 0.85});
+        return;
+    }
+    // Nearer layers are darker and greener, with more waves.
+    const double near = 1.0 - layer / 5.0;
+    hillBand(cr, w, h, h * 0.35, h * 0.25, 5 - layer, layer * 1.3);
+    colour(cr, {0.30 - 0.18 * near, 0.48 - 0.12 * near, 0.50 - 0.36 * near});
+    cairo_fill(cr);
+    label(cr, "landscape layer " + numberText(layer), 40 + 40 * layer, h - std::min(10.0, h / 3),
+          std::min(8.0, h / 3), 120, {0.95, 1, 0.85});
+}
+
+void endingTarantula(Canvas& c, int frame, int frames, bool climbing) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    // The slope rises 3 points for every 4: the climbing tarantula leans with it.
+    const double angle = climbing ? -std::atan(0.75) : 0.0;
+    tarantula(cr, w / 2, h / 2 + (climbing ? 0 : 2), std::min(w, h * 1.5) * (climbing ? 0.8 : 1.0),
+              2 * kPi * frame / 4.0, angle);
+    label(cr, numberText(frame) + "/" + numberText(frames), w - 9, 5, 5, 18, {1, 1, 0.8});
+}
+
+void endingText(Canvas& c, const std::string& text) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    roundedRect(cr, 1, 1, w - 2, h - 2, h / 3);
+    cairo_set_source_rgba(cr, 0.05, 0.04, 0.12, 0.6);
+    cairo_fill(cr);
+    label(cr, text, w / 2, h / 2, std::min(13.0, h * 0.4), w - 16, {1, 0.97, 0.88});
+}
+
+void endingScene(Canvas& c, int scene) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    switch (scene) {
+        case 0: {  // the slope the tarantula climbs: it rises 3 points for every 4
+            verticalGradient(cr, 0, 0, w, h, {0.55, 0.75, 0.95}, {0.90, 0.92, 0.85});
+            cairo_move_to(cr, 0, 164);
+            cairo_line_to(cr, 219, 0);
+            cairo_line_to(cr, w, 0);
+            cairo_line_to(cr, w, h);
+            cairo_line_to(cr, 0, h);
+            cairo_close_path(cr);
+            fillGradient(cr, 0, h, {0.45, 0.62, 0.30}, {0.25, 0.40, 0.18});
+            label(cr, "up the slope", 250, 170, 14, 130, {1, 1, 0.85});
+            break;
+        }
+        case 1: {  // the slope's foreground: rocks and grass along the bottom
+            Random random(31);
+            for (int i = 0; i < 12; ++i) {
+                const double x = random.range(0, w), r = random.range(6, 16);
+                cairo_arc(cr, x, h - r * 0.4, r, kPi, 2 * kPi);
+                colour(cr, hsv(0.08, 0.2, random.range(0.35, 0.55)));
+                cairo_fill(cr);
+            }
+            cairo_set_line_width(cr, 1.2);
+            cairo_set_source_rgb(cr, 0.18, 0.38, 0.12);
+            for (double x = 2; x < w; x += 5) {
+                cairo_move_to(cr, x, h);
+                cairo_line_to(cr, x + random.range(-3, 3), h - random.range(6, 16));
+            }
+            cairo_stroke(cr);
+            label(cr, "foreground", w - 40, h - 24, 8, 70, {0.95, 1, 0.85});
+            break;
+        }
+        case 2: {  // the way home under the moon
+            verticalGradient(cr, 0, 0, w, h, {0.02, 0.03, 0.14}, {0.12, 0.16, 0.36});
+            Random random(47);
+            cairo_set_source_rgb(cr, 1, 1, 0.9);
+            for (int i = 0; i < 40; ++i) {
+                cairo_arc(cr, random.range(0, w), random.range(0, h * 0.6), random.range(0.4, 1.2), 0,
+                          2 * kPi);
+                cairo_fill(cr);
+            }
+            cairo_arc(cr, 70, 55, 24, 0, 2 * kPi);
+            cairo_set_source_rgb(cr, 0.98, 0.96, 0.82);
+            cairo_fill(cr);
+            cairo_arc(cr, 80, 48, 22, 0, 2 * kPi);  // a crescent
+            colour(cr, {0.05, 0.06, 0.18});
+            cairo_fill(cr);
+            hillBand(cr, w, h, 195, 8, 2, 0.5);
+            cairo_set_source_rgb(cr, 0.06, 0.10, 0.16);
+            cairo_fill(cr);
+            // The house at the end of the path, its window lit.
+            cairo_rectangle(cr, 245, 160, 50, 45);
+            cairo_set_source_rgb(cr, 0.18, 0.14, 0.20);
+            cairo_fill(cr);
+            cairo_move_to(cr, 240, 162);
+            cairo_line_to(cr, 270, 135);
+            cairo_line_to(cr, 300, 162);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_rectangle(cr, 275, 172, 12, 10);
+            cairo_set_source_rgb(cr, 1, 0.85, 0.4);
+            cairo_fill(cr);
+            label(cr, "home by moonlight", 190, 24, 12, 200, {0.85, 0.9, 1});
+            break;
+        }
+        case 3:
+            roomBackground(c, 2);
+            break;
+        case 4: {  // the attic: roof beams, boxes, the closed trapdoor in the ceiling
+            verticalGradient(cr, 0, 0, w, h, {0.40, 0.28, 0.18}, {0.62, 0.46, 0.30});
+            cairo_rectangle(cr, 0, 228, w, h - 228);
+            cairo_set_source_rgb(cr, 0.32, 0.20, 0.12);
+            cairo_fill(cr);
+            cairo_set_line_width(cr, 6);
+            cairo_set_source_rgb(cr, 0.28, 0.17, 0.10);
+            for (double x = 20; x < w; x += 75) {
+                cairo_move_to(cr, x, 0);
+                cairo_line_to(cr, x + 25, 228);
+            }
+            cairo_stroke(cr);
+            cairo_rectangle(cr, 150, 0, 100, 12);
+            cairo_set_source_rgb(cr, 0.50, 0.34, 0.20);
+            cairo_fill(cr);
+            for (int i = 0; i < 3; ++i) {
+                cairo_rectangle(cr, 10 + 28 * i, 200 - 18 * (i % 2), 26, 28 + 18 * (i % 2));
+                colour(cr, hsv(0.08, 0.5, 0.5 + 0.1 * i));
+                cairo_fill(cr);
+            }
+            label(cr, "the attic", 60, 40, 14, 110, {1, 0.92, 0.75});
+            break;
+        }
+        default: {  // the open trapdoor, light pouring down, and where to tap
+            cairo_rectangle(cr, 150, 0, 100, 12);
+            cairo_set_source_rgb(cr, 1, 0.95, 0.7);
+            cairo_fill(cr);
+            cairo_move_to(cr, 150, 12);
+            cairo_line_to(cr, 250, 12);
+            cairo_line_to(cr, 275, 228);
+            cairo_line_to(cr, 125, 228);
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, 1, 0.95, 0.7, 0.25);
+            cairo_fill(cr);
+            const double dashes[] = {4, 3};
+            cairo_set_dash(cr, dashes, 2, 0);
+            roundedRect(cr, 224, 84, 92, 112, 8);
+            cairo_set_source_rgba(cr, 1, 1, 0.8, 0.8);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            cairo_set_dash(cr, nullptr, 0, 0);
+            label(cr, "tap here", 270, 140, 11, 84, {1, 1, 0.85});
+            break;
+        }
+    }
+}
+
+void endingAnimation(Canvas& c, int animation, int frame, int frames) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
+    const std::string count = numberText(frame) + "/" + numberText(frames);
+    switch (animation) {
+        case 0: {  // the girl and the tarantula walk home along the path
+            const double x = 30 + 205 * t;
+            Pose pose;
+            pose.facing = 0;
+            pose.stride = std::sin(kPi * frame / 2.0);
+            girl(cr, x, 206, 34, pose);
+            tarantula(cr, x - 30, 198, 28, kPi * frame / 2.0, 0);
+            label(cr, "homecoming " + count, 160, 228, 9, 200, {0.9, 0.9, 1});
+            break;
+        }
+        case 1: {  // back in the room: the wardrobe opens and the girl steps out and stretches
+            // The picture's origin lies at (139, 55) of the room; the wardrobe stands at (111, 5).
+            const double open = std::min(1.0, t * 3);
+            const double walk = std::clamp((t - 0.3) / 0.3, 0.0, 1.0);
+            cairo_rectangle(cr, 111, 5, 60, 130);
+            cairo_set_source_rgb(cr, 0.1, 0.05, 0.05);
+            cairo_fill(cr);
+            Pose pose;
+            pose.facing = walk < 1 ? 2 : 1;
+            pose.stride = walk < 1 && walk > 0 ? std::sin(kPi * frame / 3.0) : 0;
+            pose.arms = t > 0.7 ? std::sin(kPi * (t - 0.7) / 0.3) : 0;
+            girl(cr, 141 - 100 * walk, 133, 38, pose);
+            cairo_rectangle(cr, 111, 5, 4 + 30 * (1 - open), 130);
+            cairo_set_source_rgb(cr, 0.45, 0.28, 0.16);
+            cairo_fill(cr);
+            label(cr, "chambrefin " + count, w / 2, h - 10, 9, w - 10, {1, 1, 0.8});
+            break;
+        }
+        case 2: {  // the trapdoor swings down from its hinge on the left
+            const double angle = t * kPi / 2;
+            cairo_rectangle(cr, 150, 0, 100 * t + 1, 12);
+            cairo_set_source_rgb(cr, 0.08, 0.05, 0.03);
+            cairo_fill(cr);
+            cairo_move_to(cr, 150, 0);
+            cairo_line_to(cr, 150 + 100 * std::cos(angle), 12 * std::cos(angle) + 100 * std::sin(angle));
+            cairo_line_to(cr, 150 + 100 * std::cos(angle) + 4,
+                          12 * std::cos(angle) + 100 * std::sin(angle) + 6);
+            cairo_line_to(cr, 154, 12);
+            cairo_close_path(cr);
+            cairo_set_source_rgb(cr, 0.55, 0.38, 0.22);
+            cairo_fill(cr);
+            label(cr, "trapdoor " + count, 200, 130, 10, 110, {1, 1, 0.85});
+            break;
+        }
+        default: {  // a chest of drawers drops through the trapdoor, bounces once and says hello
+            const double fall = std::min(1.0, t / 0.6);
+            double bottom = 12 + (h - 12) * fall * fall;
+            if (t > 0.6 && t < 0.8) bottom -= 14 * std::sin(kPi * (t - 0.6) / 0.2);
+            const double top = bottom - 62;
+            cairo_rectangle(cr, 25, top, 70, 62);
+            cairo_set_source_rgb(cr, 0.55, 0.32, 0.18);
+            cairo_fill(cr);
+            cairo_set_source_rgb(cr, 0.85, 0.70, 0.35);
+            for (int i = 0; i < 3; ++i) {
+                cairo_rectangle(cr, 30, top + 5 + 19 * i, 60, 15);
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+                cairo_arc(cr, 60, top + 12.5 + 19 * i, 2, 0, 2 * kPi);
+                cairo_fill(cr);
+            }
+            if (frame == frames) {
+                roundedRect(cr, 20, top - 34, 80, 24, 10);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_fill(cr);
+                label(cr, "hello!", 60, top - 22, 12, 70, {0.2, 0.1, 0.3}, {1, 1, 1});
+            }
+            label(cr, "furniture " + count, w / 2, 30, 9, w - 10, {1, 1, 0.85});
+            break;
+        }
+    }
+}
+
+void endingGirl(Canvas& c, int frames) {
+    cairo_t* cr = c.cr();
+    const double fw = c.width() / frames, h = c.height();
+    for (int i = 0; i < frames; ++i) {
+        Pose pose;
+        pose.facing = frames > 1 ? 0 : 1;
+        pose.stride = frames > 1 ? std::sin(2 * kPi * i / frames) : 0;
+        girl(cr, fw * i + fw / 2, h - 1, h - 4, pose);
+    }
+}
+
+void arrow(Canvas& c, int direction) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, kPi / 2 * (direction & 3));
+    const bool across = direction % 2 == 1;
+    const double aw = across ? h : w, ah = across ? w : h;
+    cairo_translate(cr, -aw / 2, -ah / 2);
+    upArrow(cr, aw, ah, {1.0, 0.85, 0.3});
+    cairo_restore(cr);
+}
+
+void slideHint(Canvas& c, int frames) {
+    cairo_t* cr = c.cr();
+    const double fw = c.width() / frames, h = c.height();
+    for (int f = 0; f < frames; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, f * fw, 0);
+        cairo_rectangle(cr, 0, 0, fw, h);
+        cairo_clip(cr);
+        // A faint track and the fingertip climbing it.
+        cairo_save(cr);
+        cairo_translate(cr, fw * 0.3, h * 0.08);
+        upArrow(cr, fw * 0.4, h * 0.84, {1.0, 0.9, 0.6});
+        cairo_restore(cr);
+        const double t = frames > 1 ? double(f) / (frames - 1) : 0.0;
+        const double y = h * (0.85 - 0.7 * t);
+        cairo_arc(cr, fw / 2, y, std::min(fw, h) * 0.16, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.3, 0.2, 0.1);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+        label(cr, numberText(f + 1) + "/" + numberText(frames), fw / 2, h - 3, std::min(5.0, h / 6), fw - 1,
+              {1, 1, 0.8});
+        cairo_restore(cr);
+    }
+}
+
+void glyphStrip(Canvas& c, const std::string& glyphs) {
+    cairo_t* cr = c.cr();
+    const double cw = c.width() / std::max<std::size_t>(1, glyphs.size()), h = c.height();
+    for (std::size_t i = 0; i < glyphs.size(); ++i)
+        label(cr, glyphs.substr(i, 1), cw * (double(i) + 0.5), h / 2, h * 0.9, cw - 0.5, {1.0, 0.92, 0.4});
+}
+
+void toggle(Canvas& c, const std::string& name) {
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    framedBox(cr, {1, 1, w - 2, h - 2}, std::min(w, h) * 0.25, {0.35, 0.75, 0.95}, {0.15, 0.40, 0.70},
+              {0.05, 0.15, 0.35});
+    label(cr, name, w / 2, h * 0.33, h * 0.3, w - 3);
+    label(cr, "on/off", w / 2, h * 0.72, h * 0.26, w - 3, {1, 1, 0.75});
+}
+
+void ripple(Canvas& c) {
+    cairo_t* cr = c.cr();
+    const double cx = c.width() / 2, cy = c.height() / 2, r = std::min(cx, cy);
+    for (int i = 1; i <= 3; ++i) {
+        cairo_arc(cr, cx, cy, r * i / 3.0 - 1, 0, 2 * kPi);
+        cairo_set_source_rgba(cr, 1, 1, 1, 1.0 - 0.25 * i);
+        cairo_set_line_width(cr, std::max(0.8, r / 10));
+        cairo_stroke(cr);
+    }
+}
+
+void countPopup(Canvas& c, int columns, int rows, int total) {
+    cairo_t* cr = c.cr();
+    const double cw = c.width() / columns, ch = c.height() / rows;
+    for (int f = 0; f < columns * rows; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, (f / rows) * cw, (f % rows) * ch);
+        framedBox(cr, {0.5, 0.5, cw - 1, ch - 1}, std::min(cw, ch) * 0.3, {0.12, 0.10, 0.30},
+                  {0.05, 0.04, 0.15}, {1.0, 0.85, 0.35});
+        fireflyShape(cr, ch * 0.5, ch * 0.5, ch * 0.42, false);
+        label(cr, numberText(f + 1) + "/" + numberText(total), ch + (cw - ch) / 2, ch / 2, ch * 0.42,
+              cw - ch - 3, {1, 0.95, 0.6});
+        cairo_restore(cr);
+    }
+}
+
+void firefly(Canvas& c, bool neutral) {
+    const double cx = c.width() / 2, cy = c.height() / 2;
+    fireflyShape(c.cr(), cx, cy, std::min(cx, cy), neutral);
 }
 
 }  // namespace paint

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "actors/Cocons.h"
+#include "actors/Froggs.h"
+#include "actors/TrioCroco.h"
 #include "catalog/AssetCatalog.h"
 #include "objects/AnimationsDatabase.h"
 #include "world/PathsLevels.h"
@@ -32,6 +35,20 @@ paint::ScreenInfo screenInfo(int screen) {
                              {r.origin.x, r.origin.y, r.size.width, r.size.height},
                              success.name.empty() ? idle.name : success.name});
     }
+    // The frog pond lies under its lower water overlay, as the pond places it (on the bottom edge).
+    if (screen == Froggs::SCREEN) {
+        for (const AssetCatalog::Entry& e : AssetCatalog::entries()) {
+            if (e.path != Froggs::WATER0_PICTURE) continue;
+            s.pond = {0, AssetCatalog::kDesignHeight - e.height, e.width, e.height};
+        }
+    }
+    if (screen == TrioCroco::SCREEN) {
+        const platform::Rect& z = TrioCroco::DROP_ZONE;
+        s.zones.push_back(
+            {{z.origin.x, z.origin.y, z.size.width, z.size.height}, "stack: potato, fruit, bush"});
+    }
+    // The cocoons' word, carved where the player sees it before tapping them.
+    if (screen == Cocons::SCREEN) s.carvedWord = Cocons::WORD;
     return s;
 }
 

@@ -28,36 +28,45 @@ void NullRenderer::beginFrame(Size, float) {
     ++frames_;
 }
 
+void NullAudioDevice::record(AudioCall call) {
+    if (call.op == "volume" && !log_.empty() && log_.back().op == "volume") {
+        log_.back().value = call.value;
+        return;
+    }
+    if (log_.size() == LOG_LIMIT) log_.pop_front();
+    log_.push_back(std::move(call));
+}
+
 void NullAudioDevice::playMusic(const std::string& path, bool loop) {
-    log_.push_back({"play", path, loop ? 1.f : 0.f});
+    record({"play", path, loop ? 1.f : 0.f});
     music_ = path;
     playing_ = true;
     paused_ = false;
 }
 
 void NullAudioDevice::stopMusic() {
-    log_.push_back({"stop", "", 0.f});
+    record({"stop", "", 0.f});
     playing_ = false;
     paused_ = false;
 }
 
 void NullAudioDevice::pauseMusic() {
-    log_.push_back({"pause", "", 0.f});
+    record({"pause", "", 0.f});
     if (playing_) paused_ = true;
 }
 
 void NullAudioDevice::resumeMusic() {
-    log_.push_back({"resume", "", 0.f});
+    record({"resume", "", 0.f});
     paused_ = false;
 }
 
 void NullAudioDevice::setMusicVolume(float volume) {
-    log_.push_back({"volume", "", volume});
+    record({"volume", "", volume});
     volume_ = volume;
 }
 
 void NullAudioDevice::shutdown() {
-    log_.push_back({"shutdown", "", 0.f});
+    record({"shutdown", "", 0.f});
     playing_ = false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,10 +52,14 @@ struct AudioCall {
     float value = 0.f;
 };
 
-// Plays nothing; keeps a log of the calls and the state a real channel would have.
+// Plays nothing; keeps the state a real channel would have and a log of the recent calls. The log is
+// bounded, so that a long run stays in constant memory: a music volume set right after another
+// replaces it (the game sets the volume on every frame), and past LOG_LIMIT entries the oldest go.
 class NullAudioDevice : public AudioDevice {
   public:
-    void preloadMusic(const std::string& path) override { log_.push_back({"preload", path, 0.f}); }
+    static constexpr std::size_t LOG_LIMIT = 4096;
+
+    void preloadMusic(const std::string& path) override { record({"preload", path, 0.f}); }
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
     void pauseMusic() override;
@@ -61,17 +67,20 @@ class NullAudioDevice : public AudioDevice {
     bool isMusicPlaying() override { return playing_ && !paused_; }
     void setMusicVolume(float volume) override;
     float getMusicVolume() override { return volume_; }
-    void playEffect(const std::string& path) override { log_.push_back({"effect", path, 0.f}); }
-    void setEffectsVolume(float volume) override { log_.push_back({"effectsVolume", "", volume}); }
+    void playEffect(const std::string& path) override { record({"effect", path, 0.f}); }
+    void setEffectsVolume(float volume) override { record({"effectsVolume", "", volume}); }
     void shutdown() override;
 
-    const std::vector<AudioCall>& log() const { return log_; }
+    // The recent calls, oldest first.
+    const std::deque<AudioCall>& log() const { return log_; }
     void clearLog() { log_.clear(); }
     const std::string& currentMusic() const { return music_; }
     bool isPaused() const { return paused_; }
 
   private:
-    std::vector<AudioCall> log_;
+    void record(AudioCall call);
+
+    std::deque<AudioCall> log_;
     std::string music_;
     bool playing_ = false;
     bool paused_ = false;

@@ -6,6 +6,7 @@ public class GameRenderer {
         System.loadLibrary("musicom");
     }
 
+    public native int nativeSetPaths(String writableDir, String assetRoot);
     public native void nativeInit(int width, int height);
     public native void nativeRender();
     public native void nativeTouchesBegin(int id, float x, float y);
@@ -16,4 +17,5 @@ public class GameRenderer {
     public native void nativeOnPause();
     public native void nativeOnResume();
     public native boolean nativeHasEnded();
+    public native int nativeSaveFailures();
 }

@@ -1,0 +1,86 @@
+#include "actors/TrioCroco.h"
+
+#include "actors/TapAreas.h"
+#include "app/Placement.h"
+
+using platform::Sprite;
+using platform::Vec2;
+
+bool TrioCroco::inDropZone(Vec2 p) {
+    return TapAreas::holds(DROP_ZONE, p);
+}
+
+Vec2 TrioCroco::bushSpot(bool onPotato, bool onFruit) {
+    if (onPotato) return BUSH_ON_POTATO;
+    if (onFruit) return BUSH_ON_FRUIT;
+    return BUSH_ALONE;
+}
+
+TrioCroco* TrioCroco::create(platform::Layer* layer) {
+    return platform::Factory::retained<TrioCroco>(&TrioCroco::initTrio, layer);
+}
+
+bool TrioCroco::initTrio(platform::Layer* aLayer) {
+    if (!aLayer) return false;
+    layoutSize = placement::layoutSize();
+    layer = aLayer;
+    dropZone = DROP_ZONE;
+    screen = SCREEN;
+    potatoPlaced = fruitPlaced = bushPlaced = stacked = false;
+    potato = Sprite::create(POTATO_PICTURE);
+    bush = Sprite::create(BUSH_PICTURE);
+    fruit = Sprite::create(FRUIT_PICTURE);
+    return true;
+}
+
+void TrioCroco::updateTrio() {
+    if (potatoPlaced) placement::setAtPoint(potato, POTATO_SPOT.x, POTATO_SPOT.y, layoutSize);
+    if (fruitPlaced) placement::setAtPoint(fruit, FRUIT_SPOT.x, FRUIT_SPOT.y, layoutSize);
+    if (bushPlaced) {
+        const Vec2 spot = bushSpot(potatoPlaced, fruitPlaced);
+        placement::setAtPoint(bush, spot.x, spot.y, layoutSize);
+    }
+}
+
+bool TrioCroco::handleTap(Vec2 point, int selectedItem) {
+    if (stacked) return false;
+    const bool dropped = inDropZone(point);
+    if (dropped) {
+        if (selectedItem == POTATO_ITEM) potatoPlaced = true;
+        if (selectedItem == FRUIT_ITEM) fruitPlaced = true;
+        if (selectedItem == BUSH_ITEM) bushPlaced = true;
+    }
+    showPlaced();
+    if (potatoPlaced && fruitPlaced && bushPlaced) stacked = true;
+    return dropped;
+}
+
+void TrioCroco::showPlaced() {
+    if (potato) potato->setVisible(potatoPlaced);
+    if (fruit) fruit->setVisible(fruitPlaced);
+    if (bush) bush->setVisible(bushPlaced);
+}
+
+void TrioCroco::addTrioToLayer() {
+    if (!stacked) {
+        layer->addChild(potato, POTATO_Z_ORDER);
+        layer->addChild(fruit, FRUIT_Z_ORDER);
+        layer->addChild(bush, BUSH_Z_ORDER);
+    }
+    potatoPlaced = fruitPlaced = bushPlaced = false;
+    showPlaced();
+}
+
+void TrioCroco::setTrioVisible(bool visible) {
+    if (potato) potato->setVisible(visible);
+    if (fruit) fruit->setVisible(visible);
+    if (bush) bush->setVisible(visible);
+}
+
+std::vector<int> TrioCroco::placedItems() const {
+    std::vector<int> items;
+    if (potatoPlaced) items.push_back(POTATO_ITEM);
+    if (fruitPlaced) items.push_back(FRUIT_ITEM);
+    if (bushPlaced) items.push_back(BUSH_ITEM);
+    return items;
+}

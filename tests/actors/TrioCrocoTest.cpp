@@ -1,0 +1,113 @@
+#include "actors/TrioCroco.h"
+
+#include <vector>
+
+#include "actors/ActorFixture.h"
+
+namespace {
+
+class TrioCrocoTest : public ActorTest {
+  protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        fakeImage(TrioCroco::POTATO_PICTURE, 20, 16);
+        fakeImage(TrioCroco::BUSH_PICTURE, 22, 18);
+        fakeImage(TrioCroco::FRUIT_PICTURE, 20, 14);
+        trio = platform::RefPtr<TrioCroco>::adopt(TrioCroco::create(layer));
+        ASSERT_TRUE(trio);
+        trio->addTrioToLayer();
+    }
+    // A tap in the middle of the drop zone with an item selected.
+    bool drop(int item) { return trio->handleTap({160.f, 150.f}, item); }
+    platform::RefPtr<TrioCroco> trio;
+};
+
+}  // namespace
+
+TEST_F(TrioCrocoTest, ThreeItemsStackAndTheLastTapCompletesIt) {
+    EXPECT_FALSE(trio->potato->isVisible());
+    EXPECT_TRUE(drop(TrioCroco::FRUIT_ITEM));
+    EXPECT_TRUE(drop(TrioCroco::POTATO_ITEM));
+    EXPECT_FALSE(trio->stacked);
+    EXPECT_TRUE(drop(TrioCroco::BUSH_ITEM));
+    EXPECT_TRUE(trio->stacked);
+    trio->updateTrio();
+    EXPECT_TRUE(trio->potato->isVisible() && trio->fruit->isVisible() && trio->bush->isVisible());
+    EXPECT_FLOAT_EQ(corner(trio->potato).y, 170.f);
+    EXPECT_FLOAT_EQ(corner(trio->fruit).y, 185.f);
+    EXPECT_FLOAT_EQ(corner(trio->bush).x, 149.f);
+    EXPECT_FLOAT_EQ(corner(trio->bush).y, 163.f);
+    // Once stacked, taps are not taken: the selection stays.
+    EXPECT_FALSE(drop(TrioCroco::FRUIT_ITEM));
+}
+
+TEST_F(TrioCrocoTest, AnItemPlacedTwiceLeavesTheStackUnsolved) {
+    drop(TrioCroco::POTATO_ITEM);
+    drop(TrioCroco::POTATO_ITEM);
+    drop(TrioCroco::FRUIT_ITEM);
+    EXPECT_FALSE(trio->bushPlaced);
+    EXPECT_FALSE(trio->stacked);
+    EXPECT_EQ(trio->placedItems(), (std::vector<int>{TrioCroco::POTATO_ITEM, TrioCroco::FRUIT_ITEM}));
+}
+
+TEST_F(TrioCrocoTest, TheBushRestsOnWhatLiesUnderIt) {
+    drop(TrioCroco::BUSH_ITEM);
+    trio->updateTrio();
+    EXPECT_FLOAT_EQ(corner(trio->bush).x, 149.f);
+    EXPECT_FLOAT_EQ(corner(trio->bush).y, 182.f);
+    EXPECT_FALSE(trio->potato->isVisible());
+    drop(TrioCroco::FRUIT_ITEM);
+    trio->updateTrio();
+    EXPECT_FLOAT_EQ(corner(trio->bush).y, 172.f);
+}
+
+TEST_F(TrioCrocoTest, OnlyTheDropZoneTakesTapsAndOtherItemsAreNotPlaced) {
+    struct Case {
+        platform::Vec2 point;
+        bool inZone;
+    };
+    const Case cases[] = {{{110.f, 100.f}, true},   {{210.f, 200.f}, true}, {{109.9f, 150.f}, false},
+                          {{160.f, 200.1f}, false}, {{160.f, 99.f}, false}, {{211.f, 150.f}, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(trio->handleTap(c.point, TrioCroco::POTATO_ITEM), c.inZone)
+            << c.point.x << "," << c.point.y;
+        EXPECT_EQ(trio->potatoPlaced, c.inZone);
+        trio->potatoPlaced = false;
+    }
+    // A tap in the zone with another item, or none, clears the selection and places nothing.
+    EXPECT_TRUE(drop(3));
+    EXPECT_TRUE(drop(0));
+    EXPECT_FALSE(trio->potatoPlaced || trio->fruitPlaced || trio->bushPlaced);
+}
+
+TEST_F(TrioCrocoTest, LeavingTheScreenUndoesAPartialStack) {
+    drop(TrioCroco::POTATO_ITEM);
+    drop(TrioCroco::BUSH_ITEM);
+    layer->removeAllChildren();
+    trio->addTrioToLayer();
+    EXPECT_FALSE(trio->potatoPlaced || trio->bushPlaced);
+    EXPECT_FALSE(trio->potato->isVisible() || trio->bush->isVisible());
+    EXPECT_EQ(trio->potato->getLocalZOrder(), 20);
+    EXPECT_EQ(trio->bush->getLocalZOrder(), 21);
+    EXPECT_EQ(trio->fruit->getParent(), layer.get());
+
+    // A stack restored from the save shows nothing on the screen.
+    trio->stacked = true;
+    layer->removeAllChildren();
+    trio->addTrioToLayer();
+    EXPECT_EQ(trio->potato->getParent(), nullptr);
+    EXPECT_FALSE(drop(TrioCroco::FRUIT_ITEM));
+}
+
+TEST_F(TrioCrocoTest, WithoutItsPicturesTheStackStillCompletes) {
+    platform::null::FakeImageRegistry::instance().clear();
+    director()->getTextureCache().removeAllTextures();
+    trio = platform::RefPtr<TrioCroco>::adopt(TrioCroco::create(layer));
+    trio->addTrioToLayer();
+    for (int item : {TrioCroco::BUSH_ITEM, TrioCroco::POTATO_ITEM, TrioCroco::FRUIT_ITEM}) {
+        drop(item);
+        trio->updateTrio();
+    }
+    trio->setTrioVisible(false);
+    EXPECT_TRUE(trio->stacked);
+}
