@@ -5,8 +5,8 @@
 #include "app/Placement.h"
 #include "audio/SFX.h"
 #include "objects/Invotory.h"
-#include "platform/Factory.h"
 #include "platform/Director.h"
+#include "platform/Factory.h"
 #include "platform/TextureCache.h"
 
 using platform::Sprite;
