@@ -53,14 +53,14 @@ void Game::updateGame() {
     updatePondZoom();      // 2.
     copyCompanionPicks();  // 3.
     // 4. The Musicom and the end of a taught word (Musicom).
-    // 5. Artworks to unlock (progress).
+    // 5. Artworks to unlock (checkArtworksToUnlock, GameProgress.cpp).
     // 6. The word display; a word said launches its object's success (GUIword).
     updateInventory();   // 7. after the HUD (Interface)
     updateCutscenes();   // 8.
     fadeCaveDarkness();  // 9.
     updateObjects();     // 10.
     // 11. The musical objects (MusicalObject).
-    // 12. The screen's actors: frogs, ghosts, cocoons, waterfall, stack puzzle, world-1 intro.
+    // 12. The screen's actor (Froggs, Ghost, GhostQuest, Cocons, Cascade, TrioCroco, IntroWorld).
     // 13. The rain (Rain). 14. The tarantula (Tarant). 15. The fireflies (Luciole, LuciolesDeco).
     updateHero();                  // 16.
     updateCompanions();            // 17. then the unlock popups (Popup)
