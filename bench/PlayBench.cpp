@@ -86,6 +86,38 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame);
 
+// A frame of a puzzle screen: screen 47's three objects, the companions following, the inventory's
+// ring open over the hero with six items.
+void BM_PuzzleFrame(benchmark::State& state) {
+    PlayWorld world;
+    Game* game = world.game;
+    for (int item = ITEM_STICK; item <= 6; ++item) game->invotory->addItem(item);
+    game->invotory->addItem(ITEM_SINGER_HELPED);
+    world.warp(47);
+    game->fly->joined = game->cat->joined = true;
+    game->fly->showBug();
+    game->cat->showCat();
+    game->invotory->showInvotory();
+    platform::Director* director = platform::Director::getInstance();
+    for (auto _ : state) director->mainLoop();
+}
+BENCHMARK(BM_PuzzleFrame);
+
+// The same screen entered again: its three objects' pictures loaded (and the last ones unloaded).
+void BM_PuzzleScreenChange(benchmark::State& state) {
+    PlayWorld world;
+    world.warp(46);
+    Game* game = world.game;
+    for (auto _ : state) {
+        const bool toSeven = game->screen == 46;
+        game->previousScreen = game->screen;
+        game->screen = toSeven ? 47 : 46;
+        game->exitDirection = toSeven ? EXIT_LEFT : EXIT_RIGHT;
+        game->setScreen(false);
+    }
+}
+BENCHMARK(BM_PuzzleScreenChange);
+
 void BM_ScreenChange(benchmark::State& state) {
     PlayWorld world;
     world.warp(12);

@@ -38,7 +38,7 @@ void printHelp(std::ostream& out) {
            "commands (X Y are design points: origin top-left, y down, 320 x 240):\n"
         << script::commandsHelp()
         << "\n"
-           "state keys (print, expect):\n"
+           "state keys (print, expect, until):\n"
         << script::keysHelp();
 }
 

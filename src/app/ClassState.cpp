@@ -4,6 +4,7 @@
 #include "app/MainScene.h"
 #include "audio/SFX.h"
 #include "menu/GameMenu.h"
+#include "objects/Invotory.h"
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
 #include "save/SaveData.h"
@@ -19,6 +20,7 @@ constexpr void (*kResets[])() = {
     &SFX::resetState,
     &Game::resetState,
     &GameMenu::resetState,
+    &Invotory::resetState,
     &DataArchive::deleteInstance,
     &GameArchive::releaseInstance,
     &SaveData::deleteShareData,

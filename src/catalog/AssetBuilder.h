@@ -43,11 +43,18 @@ void addPlayScreen(AssetBuilder& b);     // backgrounds, loading sign, cave ligh
 void addHero(AssetBuilder& b);           // the hero's sheets
 void addObjects(AssetBuilder& b);        // the interactive objects' state pictures
 void addCutscenes(AssetBuilder& b);      // the in-game cutscenes' pictures
-void addActors(AssetBuilder& b);         // the frog pond, waterfall, cocoons, rain, stack, intro beams
-void addHud(AssetBuilder& b);            // arrows, counter, option bar, quit box, ripple, hint arrows
-void addPopups(AssetBuilder& b);         // the firefly and artwork announcements
-void addFireflies(AssetBuilder& b);      // the collectable and the decorative fireflies
-void addMusicom(AssetBuilder& b);        // the staff, its notes and letters, the hint button
-void addSingers(AssetBuilder& b);        // the singing creatures' sheets and the ghosts
-void addTarantula(AssetBuilder& b);      // the tarantula's animations
-void addEndings(AssetBuilder& b);        // the closing sequence
+void addInventory(AssetBuilder& b);      // the inventory's bubble and the items' icons
+void addCompanions(AssetBuilder& b);     // the cat's poses and the fly's flap
+void addCrossings(AssetBuilder& b);      // the crocodile's crossing with the cat on its back
+
+// The pictures of in-game cutscene `id` from the base path `path` (its own or one the play layer
+// gives it).
+void addCutscene(AssetBuilder& b, int id, const std::string& path);
+void addActors(AssetBuilder& b);     // the frog pond, waterfall, cocoons, rain, stack, intro beams
+void addHud(AssetBuilder& b);        // arrows, counter, option bar, quit box, ripple, hint arrows
+void addPopups(AssetBuilder& b);     // the firefly and artwork announcements
+void addFireflies(AssetBuilder& b);  // the collectable and the decorative fireflies
+void addMusicom(AssetBuilder& b);    // the staff, its notes and letters, the hint button
+void addSingers(AssetBuilder& b);    // the singing creatures' sheets and the ghosts
+void addTarantula(AssetBuilder& b);  // the tarantula's animations
+void addEndings(AssetBuilder& b);    // the closing sequence

@@ -23,6 +23,9 @@ std::vector<Entry> build() {
     addHero(b);
     addObjects(b);
     addCutscenes(b);
+    addInventory(b);
+    addCompanions(b);
+    addCrossings(b);
     addActors(b);
     addHud(b);
     addPopups(b);

@@ -56,7 +56,10 @@ class AssetCatalog {
         GAUGE,                  // the completion gauge, one row per value
         SLOT,                   // save slot picture `index` (1..3)
         ARTWORK,                // gallery artwork `index` (1..23)
-        ITEM_ICON,              // inventory icon `index` (the icon of item `index` + 1)
+        ITEM_ICON,              // inventory icon `index` (the icon of item `index` + 1), named `label`
+        BUBBLE,                 // the inventory's bubble
+        CAT_POSE,               // the cat's pose `index` (0..9), `columns` frames side by side
+        FLY_FRAME,              // picture `frame` of `frameCount` of the fly's flap (`index` 0 left, 1 right)
         SPRITE,                 // a labelled shape (`label`), picture `frame` of `frameCount` when numbered
         SHEET,                  // a strip or grid of numbered cells showing `label`
         LETTER,                 // the glyph of letter `index` (0 'a' .. 26 '{')

@@ -5,6 +5,7 @@
 
 #include "objects/AnimationsDatabase.h"
 #include "objects/Interface.h"
+#include "objects/Invotory.h"
 #include "objects/Popup.h"
 
 using Entry = AssetBuilder::Entry;
@@ -23,7 +24,8 @@ void objectFrameSize(const Animation& a, const platform::Rect& hitArea, float& w
     h = std::min({bottom - py, 120.f, float(AssetCatalog::kDesignHeight) - py});
 }
 
-// The pictures of one in-game cutscene from its base path.
+}  // namespace
+
 void addCutscene(AssetBuilder& b, int id, const std::string& path) {
     const Cutscene& c = AnimationsDatabase::cutscenes[id];
     const float w = std::min(120.f, float(AssetCatalog::kDesignWidth) - c.position.x);
@@ -37,8 +39,6 @@ void addCutscene(AssetBuilder& b, int id, const std::string& path) {
         e.label = name;
     }
 }
-
-}  // namespace
 
 // Every state picture of the interactive objects.
 void addObjects(AssetBuilder& b) {
@@ -63,6 +63,16 @@ void addObjects(AssetBuilder& b) {
 void addCutscenes(AssetBuilder& b) {
     for (int id = 0; id < AnimationsDatabase::kCutsceneCount; ++id)
         addCutscene(b, id, AnimationsDatabase::cutscenes[id].path);
+}
+
+// The bubble is drawn at its size, the icons inside it.
+void addInventory(AssetBuilder& b) {
+    b.add(Invotory::BUBBLE_PICTURE, Art::BUBBLE, 32, 32);
+    for (int i = 0; i < Invotory::kIconCount; ++i) {
+        Entry& e = b.add(Invotory::iconPath(i), Art::ITEM_ICON, 24, 24);
+        e.index = i;
+        e.label = Invotory::itemName(i + 1);
+    }
 }
 
 // The HUD's pictures. The stand-in sizes fit how the HUD places them: the switches inside their tap

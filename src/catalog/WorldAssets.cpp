@@ -1,6 +1,7 @@
 // The files of the play screen and the hero.
 #include "catalog/AssetBuilder.h"
 
+#include "objects/AnimationsDatabase.h"
 #include "world/Game.h"
 #include "world/PathsLevels.h"
 #include "world/Player.h"
@@ -32,6 +33,14 @@ void addPlayScreen(AssetBuilder& b) {
     b.add(Game::LOADING_PICTURE, Art::LOADING, 48, 14);
     b.add(Game::CAVE_LIGHT_PICTURE, Art::ITEM_ICON, 24, 24).index =
         AssetBuilder::numberInName(Game::CAVE_LIGHT_PICTURE);
+}
+
+// The play layer gives the crocodile's two crossings these pictures once the cat has joined.
+void addCrossings(AssetBuilder& b) {
+    for (int id = 0; id < AnimationsDatabase::kCutsceneCount; ++id)
+        for (int side = 0; side < 2; ++side)
+            if (AnimationsDatabase::cutscenes[id].path == Game::CROSSING_PATHS_WITHOUT_CAT[side])
+                addCutscene(b, id, Game::CROSSING_PATHS_WITH_CAT[side]);
 }
 
 // The hero's sheets: one row of equal frames each. A sheet of several frames must be wider than

@@ -61,7 +61,47 @@ const std::vector<CommandInfo> commands = {
      "tester's shortcut: install the closing sequence (screen 6) through the screen machine's fade, "
      "as play leaves it after the last quest, with the teaser music started; runs the frames until it "
      "is installed"},
+    {CommandKind::Touch,
+     "touch",
+     {{ArgumentKind::Count, "N"}},
+     "in play: tap the centre of object N's tap area (0..36); fails when object N is not on the screen"},
+    {CommandKind::Pick,
+     "pick",
+     {{ArgumentKind::Count, "ITEM"}},
+     "in play: open the inventory by tapping the hero when it is closed (running the frames of its "
+     "opening), then tap the bubble holding ITEM (1..21) so that it is picked for use; fails when ITEM is "
+     "not shown"},
+    {CommandKind::Fly, "fly", {}, "in play: tap the fly; fails when it has not joined or is hidden"},
+    {CommandKind::Cat, "cat", {}, "in play: tap the cat; fails when it has not joined or is hidden"},
+    {CommandKind::Go,
+     "go",
+     {{ArgumentKind::Direction, "left|right|up|down"}},
+     "in play: tap a point of that exit's tap zone that no object, companion or bubble claims; fails when "
+     "the screen has no exit that way a tap can take"},
+    {CommandKind::Drag,
+     "drag",
+     {{ArgumentKind::Coordinate, "X1"},
+      {ArgumentKind::Coordinate, "Y1"},
+      {ArgumentKind::Coordinate, "X2"},
+      {ArgumentKind::Coordinate, "Y2"},
+      {ArgumentKind::Count, "FRAMES", true}},
+     "touch down at (X1, Y1), move to (X2, Y2) over FRAMES frames (10 when left out), lift there"},
+    {CommandKind::Until,
+     "until",
+     {{ArgumentKind::Key, "KEY"},
+      {ArgumentKind::Operator, "OP"},
+      {ArgumentKind::Value, "VALUE"},
+      {ArgumentKind::Count, "MAX", true}},
+     "run frames until the check (as expect's) holds, none when it holds already; after MAX frames (3000 "
+     "when left out) print the line and the state and end the run with exit code 1"},
+    {CommandKind::Give,
+     "give",
+     {{ArgumentKind::Count, "ITEM"}},
+     "in play: tester's shortcut: add ITEM (1..35) to the inventory as an object's reward does, for "
+     "scripts that start mid-game"},
 };
+
+constexpr const char* directions[] = {"left", "right", "up", "down"};
 
 struct Operator {
     const char* text;
@@ -161,6 +201,14 @@ std::string takeArgument(const CommandInfo& info, const Argument& argument, cons
                 }
             }
             return "unknown comparison " + quoted(word) + " (one of == != < <= > >=)";
+        case ArgumentKind::Direction:
+            for (const char* direction : directions) {
+                if (word == direction) {
+                    command.text = word;
+                    return {};
+                }
+            }
+            return std::string(info.name) + ": " + quoted(word) + " is not one of left, right, up, down";
         case ArgumentKind::Value: {
             const StateKey* key = findStateKey(command.text);
             if (key && key->numeric && !parseNumber(word, number))
@@ -181,7 +229,7 @@ std::string usage(const CommandInfo& info) {
     std::string text = info.name;
     for (const Argument& argument : info.arguments) {
         text += ' ';
-        text += argument.name;
+        text += argument.optional ? "[" + std::string(argument.name) + "]" : argument.name;
     }
     return text;
 }
@@ -230,15 +278,22 @@ ParseResult parse(std::string_view text) {
             fail("unknown command " + quoted(words[0]) + " (musicom-run --help lists them)");
             return result;
         }
-        if (words.size() - 1 != info->arguments.size()) {
-            fail(std::string(info->name) + " takes " + std::to_string(info->arguments.size()) + " argument" +
-                 (info->arguments.size() == 1 ? "" : "s") + ": " + usage(*info));
+        std::size_t required = 0;
+        for (const Argument& argument : info->arguments) required += argument.optional ? 0 : 1;
+        const std::size_t given = words.size() - 1;
+        if (given < required || given > info->arguments.size()) {
+            const std::size_t most = info->arguments.size();
+            const std::string count = required == most
+                                          ? std::to_string(most)
+                                          : std::to_string(required) + " or " + std::to_string(most);
+            fail(std::string(info->name) + " takes " + count + " argument" + (most == 1 ? "" : "s") + ": " +
+                 usage(*info));
             return result;
         }
         Command command;
         command.kind = info->kind;
         command.line = lineNumber;
-        for (std::size_t i = 0; i < info->arguments.size(); ++i) {
+        for (std::size_t i = 0; i < given; ++i) {
             std::string message = takeArgument(*info, info->arguments[i], words[i + 1], command);
             if (!message.empty()) {
                 fail(std::move(message));
@@ -262,8 +317,14 @@ std::string format(const Command& command) {
     std::string line = info.name;
     std::size_t nextNumber = 0;
     for (const Argument& argument : info.arguments) {
+        const bool numeric =
+            argument.kind == ArgumentKind::Count || argument.kind == ArgumentKind::Coordinate;
+        if (argument.optional && numeric && nextNumber >= command.numbers.size()) break;
         line += ' ';
         switch (argument.kind) {
+            case ArgumentKind::Direction:
+                line += command.text;
+                break;
             case ArgumentKind::Count:
             case ArgumentKind::Coordinate:
                 line += nextNumber < command.numbers.size() ? formatNumber(command.numbers[nextNumber]) : "0";

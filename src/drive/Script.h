@@ -27,6 +27,14 @@ enum class CommandKind {
     Play,
     Warp,
     Endings,
+    Touch,
+    Pick,
+    Fly,
+    Cat,
+    Go,
+    Drag,
+    Until,
+    Give,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
@@ -35,9 +43,10 @@ struct Command {
     CommandKind kind = CommandKind::Wait;
     // The line of the script it came from, from 1.
     int line = 0;
-    // Numeric arguments in order: the frame count of wait, X and Y of the touches.
+    // Numeric arguments in order: the frame count of wait, X and Y of the touches; an optional one
+    // left out is not there.
     std::vector<double> numbers;
-    // The file of shot, the state key of expect.
+    // The file of shot, the state key of expect and until, the direction of go.
     std::string text;
     // The comparison and expected value of expect.
     Compare compare = Compare::Equal;
@@ -51,12 +60,15 @@ enum class ArgumentKind {
     Key,         // a state key of StateKeys.h: goes to text
     Operator,    // == != < <= > >=: goes to compare
     Value,       // a number for a numeric key, else any word ("" for empty text): goes to value
+    Direction,   // left, right, up or down: goes to text
 };
 
 struct Argument {
     ArgumentKind kind;
     // As the help shows it.
     const char* name;
+    // May be left out at the end of the line (the help shows it in brackets).
+    bool optional = false;
 };
 
 // One row of the command table, for parsing, formatting and the runner's help.

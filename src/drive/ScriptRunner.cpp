@@ -5,10 +5,16 @@
 #include "drive/InputSink.h"
 #include "drive/PlayShortcuts.h"
 #include "drive/StateKeys.h"
+#include "drive/TesterCommands.h"
 
 namespace script {
 
 namespace {
+
+constexpr int kDragFrames = 10;
+constexpr int kUntilFrames = 3000;
+// Frames a pick waits at most for the ring to open.
+constexpr int kRingFrames = 90;
 
 // Plays one script on one sink.
 class Interpreter {
@@ -74,6 +80,26 @@ class Interpreter {
                 return EXIT_OK;
             case CommandKind::Expect:
                 return expect(c);
+            case CommandKind::Touch:
+                return tapAt(c, TesterCommands::objectPoint(n(), point_));
+            case CommandKind::Pick:
+                return pick(c, n());
+            case CommandKind::Fly:
+            case CommandKind::Cat:
+                return tapAt(c, TesterCommands::companionPoint(c.kind == CommandKind::Fly, point_));
+            case CommandKind::Go:
+                return tapAt(c, TesterCommands::exitPoint(c.text, point_));
+            case CommandKind::Drag:
+                drag(c);
+                return EXIT_OK;
+            case CommandKind::Until:
+                return until(c);
+            case CommandKind::Give: {
+                const std::string why = TesterCommands::give(n());
+                if (!why.empty()) return fault(c, "give: " + why);
+                sink_.noteShortcut(c);
+                return EXIT_OK;
+            }
         }
         return EXIT_OK;
     }
@@ -92,10 +118,69 @@ class Interpreter {
         if (!key) return fault(c, "unknown state key '" + c.text + "'");
         const std::string actual = key->read(sink_);
         if (holds(c, actual, key->numeric)) return EXIT_OK;
-        err_ << settings_.name << ':' << c.line << ": " << format(c) << " failed: " << key->name << '='
+        return failed(c, *key, actual);
+    }
+
+    int failed(const Command& c, const StateKey& key, const std::string& actual) {
+        err_ << settings_.name << ':' << c.line << ": " << format(c) << " failed: " << key.name << '='
              << actual << '\n'
              << "state: " << stateLine(sink_) << '\n';
         return EXIT_EXPECTATION;
+    }
+
+    // The check of expect, frame after frame, until it holds.
+    int until(const Command& c) {
+        const StateKey* key = findStateKey(c.text);
+        if (!key) return fault(c, "unknown state key '" + c.text + "'");
+        const int most = c.numbers.empty() ? kUntilFrames : static_cast<int>(c.numbers[0]);
+        for (int i = 0;; ++i) {
+            const std::string actual = key->read(sink_);
+            if (holds(c, actual, key->numeric)) return EXIT_OK;
+            if (i >= most || !sink_.runsFrames()) return failed(c, *key, actual);
+            frames(1);
+        }
+    }
+
+    // A tap as the tap command makes it, at the point a tester command found.
+    int tapAt(const Command& c, const std::string& why) {
+        if (!why.empty()) return fault(c, commandInfo(c.kind).name + std::string(": ") + why);
+        sink_.touchDown(point_.x, point_.y);
+        frames(1);
+        sink_.touchUp(point_.x, point_.y);
+        return EXIT_OK;
+    }
+
+    // Opens the ring when it is closed, drops another pick, then picks the item.
+    int pick(const Command& c, int item) {
+        if (!TesterCommands::ringOpen()) {
+            if (const int code = tapAt(c, TesterCommands::heroPoint(point_)); code != EXIT_OK) return code;
+            for (int i = 0; i < kRingFrames && !TesterCommands::ringFullyOpen(); ++i) frames(1);
+            if (!TesterCommands::ringFullyOpen()) return fault(c, "pick: the inventory did not open");
+        }
+        if (TesterCommands::selectedItem() == item) return EXIT_OK;
+        if (const int other = TesterCommands::selectedItem(); other != 0) {
+            if (const int code = tapAt(c, TesterCommands::bubblePoint(other, point_)); code != EXIT_OK)
+                return code;
+        }
+        if (const int code = tapAt(c, TesterCommands::bubblePoint(item, point_)); code != EXIT_OK)
+            return code;
+        if (TesterCommands::selectedItem() != item)
+            return fault(c,
+                         "pick: the tap on the bubble of item " + std::to_string(item) + " did not pick it");
+        return EXIT_OK;
+    }
+
+    void drag(const Command& c) {
+        const float x1 = static_cast<float>(c.numbers.at(0)), y1 = static_cast<float>(c.numbers.at(1));
+        const float x2 = static_cast<float>(c.numbers.at(2)), y2 = static_cast<float>(c.numbers.at(3));
+        const int steps = c.numbers.size() > 4 ? static_cast<int>(c.numbers[4]) : kDragFrames;
+        sink_.touchDown(x1, y1);
+        for (int i = 1; i <= steps; ++i) {
+            frames(1);
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            sink_.touchMove(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        }
+        sink_.touchUp(x2, y2);
     }
 
     int fault(const Command& c, const std::string& message) {
@@ -104,6 +189,8 @@ class Interpreter {
     }
 
     InputSink& sink_;
+    // Where the last tester command tapped.
+    platform::Vec2 point_;
     const RunSettings& settings_;
     std::ostream& out_;
     std::ostream& err_;

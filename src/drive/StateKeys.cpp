@@ -11,6 +11,8 @@
 #include "audio/SFX.h"
 #include "drive/InputSink.h"
 #include "menu/GameMenu.h"
+#include "objects/AnimationsDatabase.h"
+#include "objects/Invotory.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "save/DataArchive.h"
@@ -233,6 +235,136 @@ std::string readInput(const InputSink&) {
     return fromPlay([](const Game& g) { return g.inputEnabled ? 1L : 0L; });
 }
 
+// Text of the play layer, or "none" out of play.
+template <class F>
+std::string textFromPlay(F read) {
+    const Game* game = playLayer();
+    return game ? read(*game) : std::string("none");
+}
+
+std::string readItems(const InputSink&) {
+    return textFromPlay([](const Game& g) {
+        std::string list;
+        for (const auto& slot : g.invotory->slots)
+            if (slot.item != ITEM_NONE) list += (list.empty() ? "" : ",") + std::to_string(slot.item);
+        return list;
+    });
+}
+template <int N>
+std::string readItemHeld(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.invotory->holds(N) ? 1L : 0L; });
+}
+std::string readSelected(const InputSink&) {
+    return fromPlay(
+        [](const Game&) { return Invotory::selectedItem != ITEM_NONE ? long(Invotory::selectedItem) : -1L; });
+}
+std::string readRing(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.invotory->open ? 1L : 0L; });
+}
+template <int N>
+std::string readObjectState(const InputSink&) {
+    return textFromPlay([](const Game& g) {
+        static const char* const names[] = {"idle", "failure", "success", "done"};
+        return std::string(names[g.objects[N]->state]);
+    });
+}
+template <int N>
+std::string readObjectActive(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.objects[N]->active ? 1L : 0L; });
+}
+std::string readCutscene(const InputSink&) {
+    return fromPlay([](const Game& g) { return static_cast<long>(g.runningCutscene()); });
+}
+std::string readFlyJoined(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.fly->joined ? 1L : 0L; });
+}
+std::string readCatJoined(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.cat->joined ? 1L : 0L; });
+}
+std::string readFlySelected(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.fly->selected ? 1L : 0L; });
+}
+std::string readCatSelected(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.cat->selected ? 1L : 0L; });
+}
+template <int D>
+std::string readExitTo(const InputSink&) {
+    return fromPlay(
+        [](const Game& g) { return long(PathsLevels::exitScreen(PathsLevels::exits(g.screen), D)); });
+}
+template <int D>
+std::string readExitX(const InputSink&) {
+    return fromPlay([](const Game& g) { return PathsLevels::exitPoint(PathsLevels::exits(g.screen), D).x; });
+}
+template <int D>
+std::string readExitY(const InputSink&) {
+    return fromPlay([](const Game& g) { return PathsLevels::exitPoint(PathsLevels::exits(g.screen), D).y; });
+}
+
+// "PREFIX.N", kept for the life of the program.
+const char* numberedName(const char* prefix, std::size_t n) {
+    static std::deque<std::string> names;
+    names.push_back(std::string(prefix) + "." + std::to_string(n));
+    return names.back().c_str();
+}
+
+template <std::size_t... N>
+void addItemKeys(std::vector<StateKey>& rows, std::index_sequence<N...>) {
+    (rows.push_back({numberedName("item", N + 1), true,
+                     "in play: 1 while item N (1..35) is held, shown in the ring or as a hidden possession",
+                     readItemHeld<static_cast<int>(N + 1)>}),
+     ...);
+}
+
+template <std::size_t... N>
+void addObjectKeys(std::vector<StateKey>& rows, std::index_sequence<N...>) {
+    (rows.push_back(
+         {indexedName("object", N, "state"), false,
+          "in play: interactive object N's state, idle, failure, success or done (none out of play)",
+          readObjectState<static_cast<int>(N)>}),
+     ...);
+    (rows.push_back({indexedName("object", N, "active"), true,
+                     "in play: 1 while interactive object N takes part in the game",
+                     readObjectActive<static_cast<int>(N)>}),
+     ...);
+}
+
+template <int D>
+void addExitKeys(std::vector<StateKey>& rows, const char* side) {
+    static std::deque<std::string> names;
+    for (const char* field : {"to", "x", "y"}) names.push_back(std::string("exit.") + side + "." + field);
+    const std::size_t n = names.size();
+    rows.push_back({names[n - 3].c_str(), true,
+                    "in play: the screen the exit on that side of the screen leads to, 0 when there is none",
+                    readExitTo<D>});
+    rows.push_back({names[n - 2].c_str(), true, "in play: the x of that exit's point", readExitX<D>});
+    rows.push_back({names[n - 1].c_str(), true, "in play: the y of that exit's point", readExitY<D>});
+}
+
+// The puzzles' keys: the inventory, the objects, the cutscenes, the companions, the exits.
+std::vector<StateKey> withPuzzleKeys(std::vector<StateKey> rows) {
+    rows.push_back(
+        {"items", false,
+         "in play: the items shown in the inventory's ring, in ring order, comma-separated (none out "
+         "of play)",
+         readItems});
+    addItemKeys(rows, std::make_index_sequence<Invotory::kLastHidden>());
+    rows.push_back({"selected", true, "in play: the item picked for use, -1 for none", readSelected});
+    rows.push_back({"ring", true, "in play: 1 while the inventory's ring is open", readRing});
+    addObjectKeys(rows, std::make_index_sequence<AnimationsDatabase::kObjectCount>());
+    rows.push_back(
+        {"cutscene", true, "in play: the in-game cutscene playing (0..15), -1 for none", readCutscene});
+    rows.push_back({"fly.joined", true, "in play: 1 once the fly has joined", readFlyJoined});
+    rows.push_back({"cat.joined", true, "in play: 1 once the cat has joined", readCatJoined});
+    rows.push_back({"fly.selected", true, "in play: 1 while the fly is picked for use", readFlySelected});
+    rows.push_back({"cat.selected", true, "in play: 1 while the cat is picked for use", readCatSelected});
+    addExitKeys<EXIT_LEFT>(rows, "left");
+    addExitKeys<EXIT_RIGHT>(rows, "right");
+    addExitKeys<EXIT_TOP>(rows, "top");
+    addExitKeys<EXIT_BOTTOM>(rows, "bottom");
+    return rows;
+}
+
 // The play screen's keys.
 std::vector<StateKey> withPlayKeys(std::vector<StateKey> rows) {
     rows.push_back({"world", true, "in play: the world 1..4 (-1 out of play)", readWorld});
@@ -275,7 +407,7 @@ std::vector<StateKey> withEndingsKeys(std::vector<StateKey> rows) {
     return rows;
 }
 
-const std::vector<StateKey> keys = withEndingsKeys(withPlayKeys(withMenuKeys({
+const std::vector<StateKey> keys = withPuzzleKeys(withEndingsKeys(withPlayKeys(withMenuKeys({
     {"frame", true, "frames run since the start", readFrame},
     {"top", true,
      "the screen machine's active screen: 0 maker splash, 1 partner splash, 2 menu, 3 room, "
@@ -287,7 +419,7 @@ const std::vector<StateKey> keys = withEndingsKeys(withPlayKeys(withMenuKeys({
     {"playing", true, "1 while the music channel plays (not paused, not stopped)", readPlaying},
     {"ended", true, "1 once the app has ended (the back key on a splash or the menu)", readEnded},
     {"saves", false, "the files of the writable directory, sorted, comma-separated", readSaves},
-})));
+}))));
 
 }  // namespace
 

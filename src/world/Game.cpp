@@ -98,6 +98,16 @@ bool Game::init() {
     if (!player) return false;
     player->position = {25.f, 148.f};
 
+    // The companions start on the hero, neither picked for use.
+    fly = platform::RefPtr<MrBug>::adopt(MrBug::create(this, player));
+    cat = platform::RefPtr<MrCat>::adopt(MrCat::create(this, player));
+    if (!fly || !cat) return false;
+    fly->position = cat->position = player->position;
+
+    // The Musicom, the word display and the HUD (Interface) join the HUD layer before the inventory.
+    invotory = platform::RefPtr<Invotory>::adopt(Invotory::create(hudLayer));
+    if (!invotory) return false;
+
     darkness = Sprite::create(placement::BLACK_PICTURE);
     if (darkness) {
         darkness->setScale(100.f);
@@ -106,6 +116,11 @@ bool Game::init() {
     caveLight = Sprite::create(CAVE_LIGHT_PICTURE);
     if (caveLight) placement::setAtPoint(caveLight, 50.f, 142.f, layoutSize);
     caveLit = false;
+
+    // The scenery actors and the rains are made here, before the objects.
+    createObjects();
+    createCutscenes();
+    // The fireflies, the musical objects and the unlock popups are made here.
 
     fade = platform::RefPtr<FadeInOut>::adopt(FadeInOut::create());
     if (!fade) return false;
@@ -128,6 +143,53 @@ bool Game::init() {
     return true;
 }
 
+// The objects keyed on the beetle's rush, and the beetle itself, wait until they are woken.
+void Game::createObjects() {
+    objects.clear();
+    for (int id = 0; id < AnimationsDatabase::kObjectCount; ++id) {
+        InteractiveObject* object = InteractiveObject::create(this, id);
+        if (object->keyItem() == ITEM_BEETLE_DONE || object->result() == ITEM_BEETLE_DONE)
+            object->active = false;
+        objects.emplace_back(object);
+    }
+}
+
+void Game::createCutscenes() {
+    cutscenes.clear();
+    for (int id = 0; id < AnimationsDatabase::kCutsceneCount; ++id)
+        cutscenes.emplace_back(CutsceneInGame::create(this, id));
+}
+
+bool Game::objectOnScreen(int id) const {
+    return id >= 0 && id < AnimationsDatabase::kObjectCount && AnimationsDatabase::idToScreen[id] == screen;
+}
+
+bool Game::cutsceneOnScreen(int id) const {
+    return id >= 0 && id < static_cast<int>(cutscenes.size()) && cutscenes[id]->record.screen == screen;
+}
+
+int Game::runningCutscene() const {
+    for (int id = 0; id < static_cast<int>(cutscenes.size()); ++id)
+        if (cutscenes[id]->running) return id;
+    return -1;
+}
+
+CutsceneInGame* Game::screenCutscene(int aScreen, int nth) const {
+    for (const auto& cutscene : cutscenes)
+        if (cutscene->record.screen == aScreen && nth-- == 0) return cutscene;
+    return nullptr;
+}
+
+void Game::showForCutscene(const Cutscene& record) {
+    player->visible = record.heroShown;
+    if (!record.flyShown) fly->hideBug();
+    if (!record.catShown) cat->hideCat();
+}
+
+bool Game::caveLitByLantern() const {
+    return invotory->searchNoInvItem(ITEM_LANTERN_USED) >= 0;
+}
+
 Sprite* Game::screenSprite(const std::string& path, int zOrder) {
     Sprite* sprite = Sprite::create(path);
     if (!sprite) return nullptr;
@@ -141,12 +203,22 @@ void Game::setScreen(bool fromLoad) {
     if (!fromLoad) clearScreen();
     dropUnusedTextures();
     preparePondZoom();
+    // The decorative fireflies, the ghost, the ghost quest, the cocoons, the waterfall and the stack
+    // puzzle add themselves to their screens here.
     player->visible = true;
+    Invotory::selectedItem = ITEM_NONE;
     loadDecor();
     addCaveDarkness();
     if (!fromLoad && !cutsceneTransition) walkIn();
-    cutsceneTransition = false;
+    placeCompanions();
+    chooseCrocodileCrossing();
+    // The frogs hear the queen on screen 7 here.
+    loadScreenObjects();
+    startChainedCutscene();
+    // The musical objects, the frogs', ghost's and cocoons' visibility, the rain, the tarantula and
+    // the fireflies of the screen are set up here, then the HUD's exit arrows.
     arrivalEvents();
+    // The Musicom forgets the letters played here.
     exitTapped = false;
     if (!fromLoad) saveGame();  // every arrival on a screen is saved
     playScreenMusic();
@@ -154,7 +226,24 @@ void Game::setScreen(bool fromLoad) {
 
 void Game::clearScreen() {
     removeAllChildren();
+    deleteScreen();
     player->addShownSheet();
+}
+
+// The cutscenes of the screen left stop where they are: the screen they play on is gone.
+void Game::deleteScreen() {
+    for (const auto& object : objects)
+        if (AnimationsDatabase::idToScreen[object->id] == previousScreen) object->unloadAnimations();
+    for (const auto& cutscene : cutscenes) {
+        if (cutscene->record.screen != previousScreen) continue;
+        if (cutscene->running) {
+            cutscene->stopCutscene();
+            fly->showBug();
+            cat->showCat();
+        }
+        cutscene->unloadCutscene();
+    }
+    // The musical objects and the tarantula of the screen left are unloaded here.
 }
 
 void Game::dropUnusedTextures() {
@@ -179,8 +268,8 @@ void Game::loadDecor() {
 
 void Game::addCaveDarkness() {
     if (screen != CAVE_SCREEN) return;
-    if (darkness && !caveLit) addChild(darkness, kDarknessZOrder);
-    if (caveLit && caveLight) addChild(caveLight, kDarknessZOrder);
+    if (darkness && !caveLitByLantern()) addChild(darkness, kDarknessZOrder);
+    if (caveLit && caveLight && !caveLight->getParent()) addChild(caveLight, kDarknessZOrder);
 }
 
 void Game::walkIn() {
@@ -193,11 +282,112 @@ void Game::walkIn() {
     player->moveTo(end.x, end.y);
 }
 
-void Game::arrivalEvents() {
-    if (screen == WORLD3_FIRST_SCREEN && introWorld3Pending) {
-        introWorld3Pending = false;
-        inputEnabled = true;
+void Game::placeCompanions() {
+    fly->position = cat->position = player->position;
+    fly->selected = cat->selected = false;
+}
+
+void Game::chooseCrocodileCrossing() {
+    if (screen != CROSSING_SCREEN) return;
+    const char* const* from = cat->joined ? CROSSING_PATHS_WITHOUT_CAT : CROSSING_PATHS_WITH_CAT;
+    const char* const* to = cat->joined ? CROSSING_PATHS_WITH_CAT : CROSSING_PATHS_WITHOUT_CAT;
+    for (const auto& cutscene : cutscenes)
+        for (int side = 0; side < 2; ++side)
+            if (cutscene->record.path == from[side]) cutscene->record.path = to[side];
+}
+
+void Game::loadScreenObjects() {
+    for (const auto& object : objects)
+        if (objectOnScreen(object->id)) object->loadAnimations();
+    for (const auto& cutscene : cutscenes)
+        if (cutscene->record.screen == screen) cutscene->loadCutscene();
+}
+
+// A cutscene that ended by leaving its screen hands over to the one that continues it here.
+void Game::startChainedCutscene() {
+    if (!cutsceneTransition) return;
+    for (const auto& ended : cutscenes) {
+        if (!ended->chainPending) continue;
+        ended->chainPending = false;
+        const int next = ended->record.chained;
+        if (next >= 0 && next < static_cast<int>(cutscenes.size())) {
+            cutscenes[next]->launchCutscene();
+            inputEnabled = false;
+            showForCutscene(cutscenes[next]->record);
+        }
+        break;
     }
+    cutsceneTransition = false;
+}
+
+// The first event that applies. The world-1 intro (IntroWorld) plays on the first arrival on
+// screen 1, after the cave's.
+void Game::arrivalEvents() {
+    if (screen == CAVE_SCREEN && !caveLitByLantern()) {
+        enterCave();
+    } else if (screen == WORLD2_FIRST_SCREEN && introWorld2Pending) {
+        arriveInWorld2();
+    } else if (screen == WORLD3_FIRST_SCREEN && introWorld3Pending) {
+        arriveInWorld3();
+    } else if (screen == WORLD4_FIRST_SCREEN && introWorld4Pending) {
+        arriveInWorld4();
+    }
+}
+
+// With the lantern the cave is lit by its cutscene; without, the dark room sends the hero back.
+void Game::enterCave() {
+    CutsceneInGame* cutscene = nullptr;
+    if (invotory->searchItem(ITEM_LANTERN) >= 0) {
+        invotory->removeItem(ITEM_LANTERN);
+        invotory->addItem(ITEM_LANTERN_USED);
+        cutscene = screenCutscene(CAVE_SCREEN, 1);
+    } else {
+        cutscene = screenCutscene(CAVE_SCREEN, 0);
+    }
+    if (cutscene) {
+        cutscene->launchCutscene();
+        showForCutscene(cutscene->record);
+    }
+    inputEnabled = false;
+    player->visible = false;
+    cutsceneTransition = false;
+}
+
+// A door closes behind the hero (the HUD's cinema bands open here).
+void Game::arriveInWorld2() {
+    introWorld2Pending = false;
+    CutsceneInGame* door = screenCutscene(WORLD2_FIRST_SCREEN, 0);
+    if (door) {
+        door->launchCutscene();
+        showForCutscene(door->record);
+        fly->position = {door->record.endPoint.x - 10.f, door->record.endPoint.y};
+    }
+    inputEnabled = false;
+    cutsceneTransition = false;
+}
+
+// Control comes back at once, the companions a little to the right (the HUD's bands open here).
+void Game::arriveInWorld3() {
+    introWorld3Pending = false;
+    inputEnabled = true;
+    fly->showBug();
+    cat->showCat();
+    fly->position.x += 15.f;
+    cat->position.x += 15.f;
+}
+
+// A room closes round the hero (the HUD's cinema bands open here).
+void Game::arriveInWorld4() {
+    introWorld4Pending = false;
+    CutsceneInGame* room = screenCutscene(WORLD4_FIRST_SCREEN, 0);
+    if (room) {
+        room->launchCutscene();
+        showForCutscene(room->record);
+        player->position = room->record.endPoint;
+    }
+    inputEnabled = false;
+    fly->position = cat->position = {player->position.x - 10.f, player->position.y};
+    cutsceneTransition = false;
 }
 
 void Game::playScreenMusic() {
@@ -228,8 +418,22 @@ void Game::releaseDatas() {
         player->releaseDatas();
         player.reset();
     }
+    if (fly) {
+        fly->releaseDatas();
+        fly.reset();
+    }
+    if (cat) {
+        cat->releaseDatas();
+        cat.reset();
+    }
+    if (invotory) {
+        invotory->releaseDatas();
+        invotory.reset();
+    }
     darkness.reset();
     caveLight.reset();
+    objects.clear();
+    cutscenes.clear();
     decor.reset();
     decorB.reset();
     decorC.reset();

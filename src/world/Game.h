@@ -1,8 +1,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "actors/MrBug.h"
+#include "actors/MrCat.h"
 #include "app/FadeInOut.h"
+#include "objects/CutsceneInGame.h"
+#include "objects/InteractiveObject.h"
+#include "objects/Invotory.h"
 #include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
@@ -15,7 +21,8 @@
 // The play screen's layer: owns every actor of the world, loads one of the 72 screens at a time,
 // changes screens and worlds behind its own fade, and runs its actors each frame in a fixed order.
 // One class in several files: Game.cpp (creation, screens shown, teardown), GameFrame.cpp (the frame
-// loop and the tap dispatch), GameChange.cpp (changes of screen and world), GameSave.cpp (saves).
+// loop and the tap dispatch), GameChange.cpp (changes of screen and world, guarded exits),
+// GameOutcome.cpp (the objects' outcomes and the in-game cutscenes), GameSave.cpp (saves).
 class Game : public platform::Layer {
   public:
     // The save slot in use, 0..2, chosen by the title menu.
@@ -36,6 +43,8 @@ class Game : public platform::Layer {
     static bool hasDecorC(int screen);
 
     static constexpr int SCREEN_FADE_FRAMES = 60;
+    // The fade of a fatal failure or of the way to the next world.
+    static constexpr int OUTCOME_FADE_FRAMES = 100;
     static constexpr int HUD_Z_ORDER = 10;
     // The screen left last after a change of world.
     static constexpr int NO_PREVIOUS_SCREEN = 99;
@@ -46,7 +55,22 @@ class Game : public platform::Layer {
     // The rain grows louder from the first rainy screen to the ruin on the last.
     static constexpr int FIRST_RAIN_SCREEN = 38;
     static constexpr int LAST_RAIN_SCREEN = 42;
-    static constexpr int WORLD3_FIRST_SCREEN = 43;  // its first arrival gives control back at once
+    // The first arrival in world 2 closes a door behind the hero; in world 3 control comes back at
+    // once; in world 4 a room closes.
+    static constexpr int WORLD2_FIRST_SCREEN = 21;
+    static constexpr int WORLD3_FIRST_SCREEN = 43;
+    static constexpr int WORLD4_FIRST_SCREEN = 71;
+    // The crocodile's crossing, with or without the cat on its back.
+    static constexpr int CROSSING_SCREEN = 39;
+    static constexpr const char* CROSSING_PATHS_WITHOUT_CAT[2] = {
+        "Images/animations/Crocodile/CrocodileCrossLnocat",
+        "Images/animations/Crocodile/CrocodileCrossRnocat"};
+    static constexpr const char* CROSSING_PATHS_WITH_CAT[2] = {"Images/animations/Crocodile/CrocodileCrossL",
+                                                               "Images/animations/Crocodile/CrocodileCrossR"};
+    // The mole's screen: its way back to screen 29 is guarded, its way on to 31 never.
+    static constexpr int MOLE_SCREEN = 30;
+    // The passage's screen: the companions come out of its cutscenes where they went in.
+    static constexpr int PASSAGE_SCREEN = 61;
     // A fatal failure there puts the hero back at this x on his walk-start line.
     static constexpr int LEDGE_SCREEN = 49;
     static constexpr float LEDGE_RESET_X = 250.f;
@@ -61,6 +85,24 @@ class Game : public platform::Layer {
 
     // Shows screen `screen`; fromLoad only for the first screen after initialisation.
     void setScreen(bool fromLoad);
+    // Unloads what belonged to `previousScreen`.
+    void deleteScreen();
+    // Whether a guard keeps the hero from leaving by a forward exit; starts the guard's failure walk.
+    bool checkBlockedPath();
+    // Closes the HUD's indicators and option bar, the Musicom and the inventory.
+    void hideInterface();
+
+    // The outcomes of an object: started once the hero stands at it, ended when its pictures run out.
+    void launchFailureCutscene(InteractiveObject* object);
+    void launchSuccessCutscene(InteractiveObject* object);
+    void endFailureCutscene(InteractiveObject* object);
+    void endSuccessCutscene(InteractiveObject* object);
+
+    // Whether object `id` (0..36) or cutscene `id` (0..15) belongs to the screen shown.
+    bool objectOnScreen(int id) const;
+    bool cutsceneOnScreen(int id) const;
+    // The in-game cutscene playing now, -1 for none.
+    int runningCutscene() const;
     // Once per frame: detects an exit and runs the fade-driven changes.
     void checkChangeScreen();
     // The hero has just stopped walking.
@@ -88,6 +130,8 @@ class Game : public platform::Layer {
 
     // Whether the play layer's overlay is fading to black (or holding black) for a change.
     bool exitFadeRunning() const { return fade && fade->fadingIn; }
+    // The exit whose tap zone holds p, or -1 (world links cannot be tapped).
+    int tappedExit(platform::Vec2 p) const;
 
     platform::Size layoutSize;
     int frameCount = 0;
@@ -124,6 +168,12 @@ class Game : public platform::Layer {
     platform::RefPtr<platform::Sprite> caveLight;
     bool caveLit = false;
     platform::RefPtr<Player> player;
+    platform::RefPtr<MrBug> fly;
+    platform::RefPtr<MrCat> cat;
+    platform::RefPtr<Invotory> invotory;
+    // Objects 0..36 and cutscenes 0..15, for the whole game; only the screen's hold pictures.
+    std::vector<platform::RefPtr<InteractiveObject>> objects;
+    std::vector<platform::RefPtr<CutsceneInGame>> cutscenes;
     platform::RefPtr<FadeInOut> fade;
     bool replayAfterEnding = false;
     bool gameCompleted = false;
@@ -139,11 +189,27 @@ class Game : public platform::Layer {
     void clearScreen();
     void dropUnusedTextures();
     void preparePondZoom();
+    void createObjects();
+    void createCutscenes();
     void loadDecor();
     void addCaveDarkness();
     void walkIn();
+    void placeCompanions();
+    void chooseCrocodileCrossing();
+    void loadScreenObjects();
+    void startChainedCutscene();
     void arrivalEvents();
+    void enterCave();
+    void arriveInWorld2();
+    void arriveInWorld3();
+    void arriveInWorld4();
     void playScreenMusic();
+    // Screen 37 has been lit with the lantern.
+    bool caveLitByLantern() const;
+    // The first, second, ... cutscene registered for `screen`, or null.
+    CutsceneInGame* screenCutscene(int screen, int nth) const;
+    // The hero hidden or shown as a cutscene's record says, the companions hidden unless it shows them.
+    void showForCutscene(const Cutscene& record);
 
     // Changes of screen (GameChange.cpp).
     // The two halves of checkChangeScreen: the change behind a running fade, the hero crossing an exit.
@@ -151,26 +217,59 @@ class Game : public platform::Layer {
     void detectExit();
     // The steps of a change of world, arriving on `target` (the first screen of the next world).
     void changeWorld(int target);
+    // After an outcome's fade: a failed object back to idle; true when a success opens the next world.
+    bool settleOutcomeObjects();
     // After a fatal failure: the hero back where his walk began, the screen revealed again.
     void resetAfterFatalFailure();
 
     // Steps of the frame (GameFrame.cpp).
     void updatePondZoom();
+    void copyCompanionPicks();
+    void updateInventory();
     void fadeCaveDarkness();
     void updateHero();
+    void updateCompanions();
+    void closeInterfaceWhileWalking();
+
+    // Outcomes and cutscenes (GameOutcome.cpp).
+    // The cutscenes of the screen in id order, up to the first one that runs.
+    void updateCutscenes();
+    // Launches a cutscene the walking hero stands on; a running hero is also tried one point back.
+    bool triggerCutscene(CutsceneInGame* cutscene);
+    void endOfCutscene(const CutsceneInGame* cutscene);
+    // The objects of the screen: their update, then the end of an outcome whose pictures ran out.
+    void updateObjects();
+    // The objects of the screen may each take the tap and ask for an outcome.
+    void tapObjects(platform::Vec2 p);
+    void requestOutcome(InteractiveObject* object, int answer);
+    void walkToSpot(platform::Vec2 spot);
     // Whether touches reach the world now: the player has control, the screen is not being left.
     bool takesTouches() const;
 
     // Steps of the tap dispatch (GameFrame.cpp); each returns whether it used the tap.
+    // What the actors' picks and the ring were before the tap, to see what the tap changed.
+    struct TapWitness {
+        int item = 0;
+        bool fly = false;
+        bool cat = false;
+        bool ringOpen = false;
+    };
+    TapWitness witnessTap() const;
+    void offerTapToActors(platform::Vec2 p);
+    bool tapUsedByActors(const TapWitness& before) const;
+    bool tapStopsBeforeExits(bool itemInUse, const TapWitness& before) const;
     bool tapExit(platform::Vec2 p);
+    // Whether the hero walks out by the tapped exit (exitTarget set) or a guard keeps him.
+    bool mayLeaveBy(int direction);
     bool tapExtraZone(platform::Vec2 p);
-    // The exit whose tap zone holds p, or -1 (world links cannot be tapped).
-    int tappedExit(platform::Vec2 p) const;
     void walkHero(const HeroWalk& walk);
     void walkOut(int direction);
 
     // Repairs of a loaded record (GameSave.cpp).
     void restoreScreen();
+    void restoreCompanions();
+    void restoreInventory();
+    void restoreObjects();
 
     // The screen a warp is heading for, 0 when none.
     int warpTarget_ = 0;

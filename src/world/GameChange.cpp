@@ -1,7 +1,12 @@
 // The play layer's changes of screen: leaving through an exit behind the 60-frame fade, changing
-// world, the reset after a fatal failure, and the tester's warp.
+// world, the reset after a fatal failure, the guards of forward exits, and the tester's warp.
 #include "audio/SFX.h"
 #include "world/Game.h"
+
+namespace {
+// After a fatal failure the companions come back beside the hero, on the side of the screen's middle.
+constexpr float kMiddleX = 160.f;
+}  // namespace
 
 void Game::checkChangeScreen() {
     if (fade->fadingIn || fade->fadingOut) {
@@ -26,7 +31,10 @@ void Game::runFadeChange() {
         const int target = warpTarget_;
         warpTarget_ = 0;
         changeWorld(target);
-        inputEnabled = true;
+        // Control on arrival, unless an arrival cutscene takes it until its end.
+        if (runningCutscene() < 0) inputEnabled = true;
+    } else if (settleOutcomeObjects() && world < PathsLevels::kWorldCount) {
+        changeWorld(PathsLevels::firstScreenOfWorld(world + 1));
     } else {
         resetAfterFatalFailure();
     }
@@ -45,7 +53,21 @@ void Game::detectExit() {
     if (SFX::bgmPlaying != PathsLevels::exits(target).music) SFX::volumeDown();
 }
 
+bool Game::settleOutcomeObjects() {
+    for (const auto& object : objects) {
+        if (!objectOnScreen(object->id)) continue;
+        if (object->state == InteractiveObject::OBJECT_FAILURE)
+            object->changeState(InteractiveObject::OBJECT_IDLE);
+        else if (object->state == InteractiveObject::OBJECT_SUCCESS)
+            return true;
+    }
+    return false;
+}
+
+// The screen left is unloaded before the new world's first screen is shown, which then has none.
 void Game::changeWorld(int target) {
+    previousScreen = screen;
+    deleteScreen();
     previousScreen = NO_PREVIOUS_SCREEN;
     world = PathsLevels::worldOfScreen(target);
     screen = target;
@@ -58,13 +80,45 @@ void Game::changeWorld(int target) {
     player->position = player->walkStart = PathsLevels::startPositions[world - 1];
 }
 
+// The companions a failure hid come back with the hero.
 void Game::resetAfterFatalFailure() {
     player->position = player->walkStart;
     if (screen == LEDGE_SCREEN) player->position.x = player->walkStart.x = LEDGE_RESET_X;
     player->visible = true;
+    const platform::Vec2 hero = player->position;
+    const bool leftHalf = hero.x < kMiddleX;
+    fly->position = {hero.x + (leftHalf ? -10.f : 10.f), hero.y};
+    cat->position = {hero.x + (leftHalf ? -20.f : 10.f), hero.y};
+    fly->selected = cat->selected = false;
+    fly->showBug();
+    cat->showCat();
     fade->fadeOut(SCREEN_FADE_FRAMES);
     fade->fadeDone = false;
     inputEnabled = true;
+}
+
+// The first guard of the screen that is not done blocks the way; one with a failure walks the hero
+// to it, and the failure plays when he arrives. The frogs of screen 3 (Froggs) and the cocoons of
+// screen 57 (Cocons) block their screens until rewarded, and the stack puzzle of screen 39
+// (TrioCroco) sends the hero to its first object until it is stacked: those rules join here.
+bool Game::checkBlockedPath() {
+    InteractiveObject* guard = nullptr;
+    for (const auto& object : objects) {
+        if (objectOnScreen(object->id) && object->result() == ITEM_GUARD &&
+            object->state != InteractiveObject::OBJECT_DONE) {
+            guard = object;
+            break;
+        }
+    }
+    if (!guard) return false;
+    if (guard->record(InteractiveObject::OBJECT_FAILURE).frameCount > 0) {
+        inputEnabled = false;
+        guard->failRequested = true;
+        // The HUD's cinema bands close in here.
+        hideInterface();
+        walkToSpot(guard->record(InteractiveObject::OBJECT_IDLE).heroSpot);
+    }
+    return true;
 }
 
 bool Game::warpTo(int target) {

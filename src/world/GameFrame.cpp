@@ -49,10 +49,24 @@ void Game::update(float) {
 
 // Every actor sees the world as the steps before it left it.
 void Game::updateGame() {
-    updatePondZoom();
-    fadeCaveDarkness();
-    updateHero();
-    checkChangeScreen();
+    // 1. The ghost quest's input rule (GhostQuest).
+    updatePondZoom();      // 2.
+    copyCompanionPicks();  // 3.
+    // 4. The Musicom and the end of a taught word (Musicom).
+    // 5. Artworks to unlock (checkArtworksToUnlock, GameProgress.cpp).
+    // 6. The word display; a word said launches its object's success (GUIword).
+    updateInventory();   // 7. after the HUD (Interface)
+    updateCutscenes();   // 8.
+    fadeCaveDarkness();  // 9.
+    updateObjects();     // 10.
+    // 11. The musical objects (MusicalObject).
+    // 12. The screen's actor (Froggs, Ghost, GhostQuest, Cocons, Cascade, TrioCroco, IntroWorld).
+    // 13. The rain (Rain). 14. The tarantula (Tarant). 15. The fireflies (Luciole, LuciolesDeco).
+    updateHero();                  // 16.
+    updateCompanions();            // 17. then the unlock popups (Popup)
+    closeInterfaceWhileWalking();  // 18.
+    checkChangeScreen();           // 19.
+    // 20. The HUD's quit confirmation leaves the play screen (Interface).
 }
 
 // The layer's scale follows the previous frame's amount, then the amount eases on.
@@ -66,6 +80,33 @@ void Game::updatePondZoom() {
     zoomFrames += 1;
 }
 
+// The inventory reads the companions' picks as the fly and the cat chosen for use.
+void Game::copyCompanionPicks() {
+    Invotory::selectedBug = fly->selected;
+    Invotory::selectedCat = cat->selected;
+}
+
+// The ring turns round the hero's centre.
+void Game::updateInventory() {
+    invotory->updateInvotory();
+    invotory->anchor = {player->position.x + player->frameWidth * 0.5f,
+                        player->position.y + player->frameHeight * 0.5f};
+}
+
+void Game::updateCompanions() {
+    fly->updateBug();
+    cat->updateCat();
+}
+
+void Game::closeInterfaceWhileWalking() {
+    if (player->moving) hideInterface();
+}
+
+// The HUD's indicators and option bar (Interface), then the Musicom, close here before the ring.
+void Game::hideInterface() {
+    invotory->hideInvotory();
+}
+
 void Game::fadeCaveDarkness() {
     if (!caveLit || screen != CAVE_SCREEN || !darkness || darkness->getOpacity() == 0) return;
     darkness->setOpacity(static_cast<std::uint8_t>(darkness->getOpacity() - 1));
@@ -77,8 +118,24 @@ void Game::updateHero() {
     if (wasMoving && !player->moving) playerReachPosition();
 }
 
-// The hero has just stopped: with nothing pending, the game is saved and the player has control.
+// The hero has just stopped: the first pending object of the screen plays its outcome; with nothing
+// pending, the game is saved and the player has control.
 void Game::playerReachPosition() {
+    for (const auto& object : objects) {
+        if (!objectOnScreen(object->id)) continue;
+        if (object->keyItem() == ITEM_WORD && object->useRequested) {
+            // The word display shows the word above the hero (GUIword); its end launches the success.
+            return;
+        }
+        if (object->failRequested) {
+            launchFailureCutscene(object);
+            return;
+        }
+        if (object->useRequested) {
+            launchSuccessCutscene(object);
+            return;
+        }
+    }
     saveGame();
     inputEnabled = true;
 }
@@ -88,32 +145,79 @@ bool Game::takesTouches() const {
     return player && inputEnabled && !MainScene::quitScreen && !exitFadeRunning();
 }
 
+// The Musicom and the HUD (Interface) see each touch before the inventory.
 bool Game::onTouchBegan(platform::Touch* touch) {
     if (!takesTouches()) return false;
     touchStart = placement::touchToDesign(touch->getLocation(), this, layoutSize);
     touchFrames = 0;
+    invotory->touchBegan(touchStart);
     return true;
 }
 
-void Game::onTouchMoved(platform::Touch*) {}
+void Game::onTouchMoved(platform::Touch* touch) {
+    if (!takesTouches()) return;
+    invotory->touchMove(placement::touchToDesign(touch->getLocation(), this, layoutSize));
+}
 
-void Game::onTouchCancelled(platform::Touch*) {}
+void Game::onTouchCancelled(platform::Touch* touch) {
+    if (!takesTouches()) return;
+    invotory->touchCancel(placement::touchToDesign(touch->getLocation(), this, layoutSize));
+}
 
+// A drag goes to the Musicom, the HUD and the inventory only (and drops the inventory's pick).
 void Game::onTouchEnded(platform::Touch* touch) {
     if (!takesTouches()) return;
     const Vec2 p = placement::touchToDesign(touch->getLocation(), this, layoutSize);
     const bool tap = touchFrames <= kTapFrames &&
                      std::abs(static_cast<int>(touchStart.x - p.x)) <= kTapTolerance &&
                      std::abs(static_cast<int>(touchStart.y - p.y)) <= kTapTolerance;
-    if (tap) handleTap();
+    if (tap)
+        handleTap();
+    else
+        invotory->touchEnd(p, false);
 }
 
 // The tap at touchStart is offered to each step in turn until one uses it.
 void Game::handleTap() {
-    if (!inputEnabled || MainScene::quitScreen) return;
+    if (!inputEnabled || MainScene::quitScreen) return;  // 1.
     const Vec2 p = touchStart;
-    if (tapExit(p)) return;
-    tapExtraZone(p);
+    // 2. The frog pond's zoom takes its taps (Froggs).
+    const TapWitness before = witnessTap();
+    offerTapToActors(p);                  // 3.
+    if (tapUsedByActors(before)) return;  // 4.
+    const bool itemInUse = before.item != ITEM_NONE || Invotory::selectedItem != ITEM_NONE;
+    tapObjects(p);                                       // 5.
+    if (tapStopsBeforeExits(itemInUse, before)) return;  // 6.
+    if (tapExit(p)) return;                              // 7.
+    tapExtraZone(p);                                     // 8.
+}
+
+Game::TapWitness Game::witnessTap() const {
+    return {Invotory::selectedItem, fly->selected, cat->selected, invotory->open};
+}
+
+// Each is offered the tap; none stops the others.
+void Game::offerTapToActors(Vec2 p) {
+    // The Musicom, then the HUD (Interface), are offered the tap first.
+    fly->handleTap(p);
+    cat->handleTap(p);
+    // The cocoons, the stack puzzle or the tarantula take the tap here on their screens.
+    invotory->touchEnd(p, true);
+    // Then the fireflies of the screen (Luciole) and the artwork popup (Popup).
+}
+
+// A pick, a companion chosen or dropped, control taken, the ring opened or closed: the tap is used.
+// (The quit confirmation, the popup and a firefly taking the tap join here.)
+bool Game::tapUsedByActors(const TapWitness& before) const {
+    return (before.item == ITEM_NONE && Invotory::selectedItem != ITEM_NONE) || before.fly != fly->selected ||
+           before.cat != cat->selected || !inputEnabled || before.ringOpen != invotory->open;
+}
+
+// With an item in use the hero does not walk away. (A tutorial hint darkening the screen stops the
+// tap here too.)
+bool Game::tapStopsBeforeExits(bool itemInUse, const TapWitness& before) const {
+    return itemInUse || Invotory::selectedItem != ITEM_NONE || before.fly != fly->selected ||
+           before.cat != cat->selected || !inputEnabled || before.ringOpen != invotory->open;
 }
 
 bool Game::tapExit(Vec2 p) {
@@ -121,8 +225,18 @@ bool Game::tapExit(Vec2 p) {
     if (direction < 0) return false;
     exitTapped = true;
     exitTarget = PathsLevels::exitScreen(PathsLevels::exits(screen), direction);
-    walkOut(direction);
+    if (mayLeaveBy(direction)) walkOut(direction);
     return true;
+}
+
+// Back to the screen the hero came from, or to a lower one, the way is open; forward, the guards
+// decide. The mole's screen guards its way back to 29 and never its way on to 31.
+bool Game::mayLeaveBy(int direction) {
+    if (exitTarget == previousScreen) return true;
+    const bool moleScreen = screen == MOLE_SCREEN;
+    if (exitTarget <= screen && !(moleScreen && direction == EXIT_LEFT)) return true;
+    const bool blocked = checkBlockedPath();
+    return !blocked || (moleScreen && direction == EXIT_RIGHT);
 }
 
 // Only while no exit zone has matched on this screen.
@@ -167,4 +281,9 @@ void Game::walkHero(const HeroWalk& walk) {
 
 void Game::walkOut(int direction) {
     walkHero(PathsLevels::walkOut(screen, direction, player->position, player->frameWidth));
+}
+
+// Straight when the hero shares the spot's x or y, otherwise through the screen's waypoint.
+void Game::walkToSpot(Vec2 spot) {
+    walkHero(PathsLevels::walkToSpot(PathsLevels::exits(screen), player->position, spot));
 }

@@ -34,8 +34,14 @@ void Game::saveGame() {
     game->world = world;
     game->screen = screen;
     game->caveLit = caveLit;
+    game->bugJoined = fly->joined;
+    game->catJoined = cat->joined;
     game->playerX = static_cast<std::int32_t>(player->position.x);
     game->playerY = static_cast<std::int32_t>(player->position.y);
+    for (int j = 0; j < GameArchive::OBJECT_COUNT; ++j)
+        game->objectDone[j] = objects[j]->state == InteractiveObject::OBJECT_DONE;
+    for (int k = 0; k < GameArchive::SLOT_ITEM_COUNT; ++k) game->slotItems[k] = invotory->slots[k].item;
+    for (int k = 0; k < GameArchive::HIDDEN_ITEM_COUNT; ++k) game->hiddenItems[k] = invotory->hidden[k];
 
     SaveData* files = SaveData::shareData();
     files->saveDataArchive();
@@ -82,11 +88,16 @@ void Game::loadGame() {
     introWorld4Pending = game->introWorldPending[3];
     caveLit = game->caveLit;
     restoreScreen();
+    restoreCompanions();
+    restoreInventory();
+    restoreObjects();
     nextScreen = screen;
 }
 
 // A stored screen out of range starts the slot on a new game's screen; the world always follows the
-// screen; a stored hero outside the design area stands at the world's start.
+// screen; a stored hero outside the design area stands at the world's start. A hero stored on an
+// exit's threshold was saved on arrival, in the walk-in: he stands where that walk-in ends, so that
+// he does not leave again at once.
 void Game::restoreScreen() {
     const GameArchive* game = GameArchive::sharedInstance();
     if (!PathsLevels::isScreen(game->screen)) return;
@@ -97,4 +108,63 @@ void Game::restoreScreen() {
     const bool inside =
         stored.x >= 0.f && stored.x <= area.width && stored.y >= 0.f && stored.y <= area.height;
     player->position = inside ? stored : PathsLevels::startPositions[world - 1];
+    const int crossed = PathsLevels::exitCrossed(PathsLevels::exits(screen), player->position);
+    if (crossed >= 0) player->position = PathsLevels::entryWalkEnd(screen, PathsLevels::opposite(crossed));
+}
+
+// The companions that have joined stand on the hero and show.
+void Game::restoreCompanions() {
+    const GameArchive* game = GameArchive::sharedInstance();
+    fly->joined = game->bugJoined;
+    cat->joined = game->catJoined;
+    fly->position = cat->position = player->position;
+    if (cat->joined) cat->showCat();
+    if (fly->joined) fly->showBug();
+}
+
+// The six slots, then the hidden possessions; the outcome codes that play never stores (the
+// companions, the word, the guard, ...) are ignored, the lantern used on screen 37 is kept.
+void Game::restoreInventory() {
+    const GameArchive* game = GameArchive::sharedInstance();
+    for (std::int32_t item : game->slotItems) invotory->addItem(item);
+    for (std::int32_t item : game->hiddenItems) {
+        const bool outcomeCode = item >= ITEM_FLY && item <= ITEM_FATAL && item != ITEM_LANTERN_USED;
+        if (!outcomeCode) invotory->addItem(item);
+    }
+}
+
+// Done objects rest in their done state (the ways to the next world are never stored as done), and
+// the beetle and the insect wake as their keys say. Then the repairs: a beetle done before the singer
+// was helped goes back to waiting, and a claw still needed but no longer held is given back.
+void Game::restoreObjects() {
+    GameArchive* game = GameArchive::sharedInstance();
+    for (int j = 0; j < GameArchive::OBJECT_COUNT; ++j) {
+        InteractiveObject* object = objects[j];
+        if (game->objectDone[j] && object->result() != ITEM_NEXT_WORLD)
+            object->state = InteractiveObject::OBJECT_DONE;
+        if (invotory->holds(ITEM_SINGER_HELPED) && object->result() == ITEM_BEETLE_DONE)
+            object->active = true;
+        if (invotory->holds(ITEM_BEETLE_DONE) && object->keyItem() == ITEM_BEETLE_DONE) object->active = true;
+    }
+    auto done = [&](int j) { return objects[j]->state == InteractiveObject::OBJECT_DONE; };
+    auto anyUndone = [&](auto matches) {
+        for (int j = 0; j < GameArchive::OBJECT_COUNT; ++j)
+            if (matches(*objects[j]) && !done(j)) return true;
+        return false;
+    };
+    for (int j = 0; j < GameArchive::OBJECT_COUNT; ++j) {
+        InteractiveObject* object = objects[j];
+        if (done(j) && object->result() == ITEM_BEETLE_DONE &&
+            anyUndone([](const InteractiveObject& o) { return o.result() == ITEM_SINGER_HELPED; })) {
+            object->state = InteractiveObject::OBJECT_IDLE;
+            game->objectDone[j] = false;
+            for (const auto& other : objects)
+                if (other->keyItem() == ITEM_BEETLE_DONE) other->active = false;
+        }
+        if (done(j) && object->result() == ITEM_CLAW &&
+            anyUndone([](const InteractiveObject& o) { return o.keyItem() == ITEM_CLAW; }) &&
+            invotory->searchItem(ITEM_CLAW) < 0) {
+            invotory->addItem(ITEM_CLAW);
+        }
+    }
 }

@@ -55,6 +55,8 @@ class PathsLevels {
     static int screenInWorld(int screen) { return screen - screensByWorld[worldOfScreen(screen) - 1]; }
 
     static int exitScreen(const ScreenExits& record, int direction);
+    // The exit across the screen: left through a top exit, the hero comes in at the bottom one.
+    static int opposite(int direction) { return (direction + 2) % 4; }
     static platform::Vec2 exitPoint(const ScreenExits& record, int direction);
     // Whether standing at p counts as having left through that exit (the exit must exist).
     static bool crossesExit(const ScreenExits& record, int direction, platform::Vec2 p);

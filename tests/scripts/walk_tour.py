@@ -3,8 +3,10 @@
 
 The tour warps into every world and follows every link a tap can follow at least once, checking the
 screen, the music and the hero's position at each arrival; the second script loads the slot again
-and finds the hero where the last arrival left him. The level table is read from
-src/world/PathsLevelsData.cpp; run this again whenever it changes:
+and finds the hero where the last arrival left him. Links that a guard blocks or whose walk plays a
+cutscene, and the dark cave, are left to the puzzles' own tests. The level table is read from
+src/world/PathsLevelsData.cpp, the cutscenes from src/objects/AnimationsDatabaseData.cpp; run this
+again whenever they change:
 
     python3 tests/scripts/walk_tour.py
 """
@@ -35,7 +37,28 @@ def read_table():
     return records
 
 
+def read_cutscenes():
+    text = (ROOT / "src/objects/AnimationsDatabaseData.cpp").read_text()
+    body = text[text.index("cutscenes[kCutsceneCount]"):]
+    num = r"(-?\d+)"
+    pt = r"\{" + num + r", " + num + r"\}"
+    row = re.compile(r"\{" + pt + r', "[^"]*", ' + pt + ", " + pt + ", " + ", ".join([num] * 4))
+    found = [[int(x) for x in m.groups()] for m in row.finditer(body)]
+    assert len(found) == 16, len(found)
+    return [{"trigger": (v[2], v[3]), "screen": v[6], "next": v[7]} for v in found]
+
+
 R = read_table()
+CUTSCENES = read_cutscenes()
+# Forward exits kept by a guard until it is done (the blob, the mole, the crocodile, the stalking
+# spider, the web), and links whose walk out crosses a cutscene's trigger (the gap, the rope down,
+# the crocodile's crossing).
+GUARDED = {(5, BOTTOM), (30, LEFT), (39, RIGHT), (49, LEFT), (60, RIGHT)}
+THROUGH_CUTSCENE = {(3, LEFT), (3, RIGHT), (29, BOTTOM), (39, LEFT)}
+# Entered in the dark, the cave sends the hero back; its own tests play it.
+DARK_CAVE = 37
+# First arrivals in worlds 2 and 4 play a cutscene before the player has control: its frames.
+ARRIVAL_FRAMES = {21: 21 * 6, 71: 12 * 6}
 
 
 def world_of(s):
@@ -49,6 +72,8 @@ def tappable(s, d):
     w = world_of(s)
     if w < 4 and n == SCREENS_BY_WORLD[w] + 1:
         return False  # a link into the next world
+    if (s, d) in GUARDED or (s, d) in THROUGH_CUTSCENE or DARK_CAVE in (s, n):
+        return False
     return not (d == TOP and s in (33, 61))  # left through their cutscene only
 
 
@@ -64,16 +89,19 @@ def crossed(s, p):
     return bool(scr[TOP] and y <= pts[TOP][1])
 
 
-def walk_frames(s, start, target, waypoint):
-    """Frames until the hero, walking one point per axis per frame, crosses an exit of s."""
+def walk_frames(s, start, target, waypoint, to):
+    """Frames until the hero, walking one point per axis per frame, crosses an exit of s towards
+    screen `to`; none of the cutscenes that walk could start may lie on the way."""
     x, y = start
     legs = ([waypoint] if waypoint else []) + [target]
     frames = 0
+    triggers = {c["trigger"] for c in CUTSCENES if c["screen"] == s and c["next"] in (0, to)}
     for lx, ly in legs:
         while (x, y) != (lx, ly):
             x += (lx > x) - (lx < x)
             y += (ly > y) - (ly < y)
             frames += 1
+            assert (x, y) not in triggers, f"the walk out of {s} plays a cutscene at {(x, y)}"
             if crossed(s, (x, y)):
                 return frames
     raise AssertionError(f"walk on {s} from {start} never leaves")
@@ -90,9 +118,16 @@ def walk_out(s, d, hero):
     return ((x, e[1]), None) if x == e[0] else ((e[0], e[1]), (e[0], y))
 
 
-def zone_point(s, d):
+def zone_point(s, d, hero):
+    """A point of the exit's tap zone that is not on the hero: a tap within 15 points of his centre
+    (his corner, with no pictures) opens the inventory instead."""
     ex, ey = R[s - 1]["points"][d]
-    return {RIGHT: (ex - 10, ey + 10), LEFT: (ex + 10, ey + 10), BOTTOM: (ex, ey - 10), TOP: (ex, ey + 10)}[d]
+    first = {RIGHT: (ex - 10, ey + 10), LEFT: (ex + 10, ey + 10), BOTTOM: (ex, ey - 10), TOP: (ex, ey + 10)}[d]
+    for dx in (0, 20, -20):
+        x, y = first[0] + (dx if d in (TOP, BOTTOM) else 0), first[1] + (dx if d in (LEFT, RIGHT) else 0)
+        if abs(x - hero[0]) >= 15 or abs(y - hero[1]) >= 15:
+            return x, y
+    raise AssertionError(f"no tap for the exit {d} of {s} away from the hero at {hero}")
 
 
 def entry(n, d):
@@ -124,6 +159,7 @@ def tour():
     todo = {(s, d) for s in range(1, 73) for d in range(4) if tappable(s, d)}
     lines = []
     screen, hero, legs = None, None, 0
+    arrivals = dict(ARRIVAL_FRAMES)
 
     def warp(n):
         nonlocal screen, hero
@@ -132,6 +168,9 @@ def tour():
         lines.append(f"expect screen == {n}")
         lines.append(f"expect world == {w}")
         lines.append(f"expect previous == 99")
+        # The reveal runs on after the warp: no exit is crossed before it is over.
+        lines.append(f"wait {max(60, arrivals.pop(n, 0) + 2)}")
+        lines.append("expect input == 1")
         lines.append(f"expect hero.x == {START[w - 1][0]}")
         lines.append(f"expect hero.y == {START[w - 1][1]}")
         screen, hero = n, START[w - 1]
@@ -143,8 +182,8 @@ def tour():
         p, end = entry(n, d)
         # Then the 60-frame fade to black, and the walk-in or the 60-frame reveal, whichever is longer:
         # no exit is tested before the reveal is over.
-        frames = walk_frames(screen, hero, target, waypoint) + 60 + max(walk_in_frames(p, end), 60) + 10
-        tx, ty = zone_point(screen, d)
+        frames = walk_frames(screen, hero, target, waypoint, n) + 60 + max(walk_in_frames(p, end), 60) + 10
+        tx, ty = zone_point(screen, d, hero)
         lines.append(f"# {screen} -> {n}")
         lines.append(f"tap {tx} {ty}")
         lines.append(f"wait {frames}")
@@ -198,7 +237,7 @@ def main():
         m = re.match(r"expect screen == (\d+)", line)
         if m:
             visited.add(int(m.group(1)))
-    assert visited == set(range(1, 73)), sorted(set(range(1, 73)) - visited)
+    assert visited == set(range(1, 73)) - {DARK_CAVE}, sorted(set(range(1, 73)) - visited)
     head = [
         "# assets: none",
         "# Generated by walk_tour.py from the level table: every world entered by a warp, every link a",
@@ -211,7 +250,7 @@ def main():
         "# Every arrival and every walk's end was saved.",
         "expect saves == data.dat,dataBis.dat,game.dat,gamebis.dat",
         "# Past 100000 frames without a single picture, standing on the last screen.",
-        "wait 52000",
+        "wait 60000",
         "expect frame > 100000",
         f"expect screen == {screen}",
         "expect moving == 0",

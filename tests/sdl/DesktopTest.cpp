@@ -182,6 +182,29 @@ TEST_F(DesktopTest, UnderXvfbAReplayPrintsTheStateAndEndsOnAFailedExpectationAsT
     EXPECT_NE(r.err.find("checks.run:4: expect frame == 99 failed: frame=10"), std::string::npos) << r.err;
 }
 
+// The tester commands tap in the window as in the runner; the recording keeps their taps and the
+// one shortcut among them, and plays back to the same state in musicom-run.
+TEST_F(DesktopTest, UnderXvfbTesterCommandsPlayInAReplayAndTheirRecordingInTheRunner) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
+    ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
+    sdltest::writeBytes(
+        dir_ / "puzzle.run",
+        "play 0\nwarp 2\ntouch 0\nuntil object.0.state == success\ngive 13\nexpect items == 13\n");
+    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
+                                    (dir_ / "save").string(), "--mute", "--replay", "puzzle.run", "--record",
+                                    "again.run", "--quit-after", "450"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string recorded = slurp(dir_ / "again.run");
+    EXPECT_NE(recorded.find("give 13\n"), std::string::npos) << recorded;
+    sdltest::writeBytes(dir_ / "check.run",
+                        recorded + "until object.0.state == done\nexpect items == 13,4\n");
+    const std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(runner) +
+                                " --save-dir save2 check.run >runner.txt 2>&1";
+    fs::create_directories(dir_ / "save2");
+    EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
+}
+
 TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunning) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     fs::create_directories(dir_ / "empty");

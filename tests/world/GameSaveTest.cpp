@@ -139,7 +139,7 @@ TEST_F(GameSaveTest, StoredValuesOutOfRange) {
         {3, 30, 100, 160, 2, 30, {100, 160}},  // the world follows the screen
         {3, 50, 500, 160, 3, 50, {200, 167}},  // off the design area: the world's start
         {3, 50, 100, -3, 3, 50, {200, 167}},   //
-        {2, 29, 320, 155, 2, 29, {320, 155}},  // on the edge is inside
+        {2, 28, 320, 240, 2, 28, {320, 240}},  // on the edge is inside
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.screen);
@@ -233,4 +233,182 @@ TEST_F(GameSaveTest, LetterCountFollowsTheStoredLetters) {
     game->saveGame();
     EXPECT_EQ(data->letterCount[1], 2);
     EXPECT_EQ(data->letterCount[0], 0);
+}
+
+namespace {
+
+// Offsets of the game file's fields (152 bytes; 32-bit integers little-endian, one byte a flag).
+constexpr int kObjectDone = 0;
+constexpr int kBugJoined = 46;
+constexpr int kCatJoined = 47;
+constexpr int kSlotItems = 52;
+constexpr int kHiddenItems = 76;
+constexpr int kWorld = 132;
+constexpr int kScreen = 136;
+constexpr int kPlayerX = 144;
+constexpr int kPlayerY = 148;
+
+void putInt32(std::vector<unsigned char>& bytes, int offset, std::int32_t v) {
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<unsigned char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 0xff);
+}
+
+// A game file made byte by byte from the layout, on `screen` with the hero at (x, y).
+std::vector<unsigned char> gameFile(int world, int screen, int x, int y) {
+    std::vector<unsigned char> bytes(152, 0);
+    for (int w = 0; w < 4; ++w) bytes[41 + w] = 0;
+    putInt32(bytes, kWorld, world);
+    putInt32(bytes, kScreen, screen);
+    putInt32(bytes, kPlayerX, x);
+    putInt32(bytes, kPlayerY, y);
+    return bytes;
+}
+
+class PuzzleSaveTest : public GameSaveTest {
+  protected:
+    // Slot 0 holds `bytes` as its game file; the data record says it holds a game.
+    void storeBytes(const std::vector<unsigned char>& bytes) {
+        std::ofstream(saveDir / "game.dat", std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        DataArchive::sharedInstance()->slotEmpty[0] = false;
+    }
+};
+
+}  // namespace
+
+TEST_F(PuzzleSaveTest, ObjectsCompanionsAndTheInventoryAreWrittenAtTheirOffsets) {
+    ASSERT_NE(startGame(), nullptr);
+    warp(47);
+    for (int id : {0, 5, 36}) game->objects[id]->state = InteractiveObject::OBJECT_DONE;
+    game->fly->joined = true;
+    for (int item : {ITEM_GOLDEN_APPLE, ITEM_DIAMOND, ITEM_EGG, ITEM_SINGER_HELPED, ITEM_LANTERN_USED})
+        game->invotory->addItem(item);
+    game->invotory->removeItem(ITEM_DIAMOND);
+    game->saveGame();
+    const auto bytes = fileBytes(saveDir / "game.dat");
+    ASSERT_EQ(bytes.size(), 152u);
+    for (int id = 0; id < 37; ++id)
+        EXPECT_EQ(bytes[kObjectDone + id], id == 0 || id == 5 || id == 36 ? 1 : 0) << id;
+    EXPECT_EQ(bytes[kBugJoined], 1);
+    EXPECT_EQ(bytes[kCatJoined], 0);
+    const std::int32_t slots[6] = {4, 0, 21, 0, 0, 0};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(int32At(bytes, kSlotItems + 4 * k), slots[k]) << k;
+    EXPECT_EQ(int32At(bytes, kHiddenItems), 23);
+    EXPECT_EQ(int32At(bytes, kHiddenItems + 4), 31);
+    for (int k = 2; k < 14; ++k) EXPECT_EQ(int32At(bytes, kHiddenItems + 4 * k), 0) << k;
+}
+
+TEST_F(PuzzleSaveTest, ALoadedSlotGivesThemBack) {
+    auto bytes = gameFile(2, 25, 250, 160);
+    bytes[kObjectDone + 11] = bytes[kObjectDone + 13] = 1;
+    bytes[kBugJoined] = bytes[kCatJoined] = 1;
+    putInt32(bytes, kSlotItems + 4, ITEM_BOTTLE);
+    putInt32(bytes, kSlotItems + 12, ITEM_BUSH);
+    putInt32(bytes, kHiddenItems, ITEM_LANTERN_USED);
+    storeBytes(bytes);
+    ASSERT_NE(startGame(), nullptr);
+    EXPECT_EQ(game->objects[11]->state, InteractiveObject::OBJECT_DONE);
+    EXPECT_EQ(game->objects[13]->state, InteractiveObject::OBJECT_DONE);
+    EXPECT_EQ(game->objects[12]->state, InteractiveObject::OBJECT_IDLE);
+    // The cat's done picture only is loaded on its screen.
+    EXPECT_TRUE(game->objects[13]->frames[InteractiveObject::OBJECT_IDLE].empty());
+    EXPECT_EQ(game->objects[13]->frames[InteractiveObject::OBJECT_DONE].size(), 1u);
+    EXPECT_TRUE(game->fly->joined && game->fly->visible);
+    EXPECT_TRUE(game->cat->joined && game->cat->visible);
+    EXPECT_TRUE(same(game->fly->position, {250, 160}));
+    // addItem fills the slots in order: the gaps close up.
+    EXPECT_EQ(game->invotory->slots[0].item, ITEM_BOTTLE);
+    EXPECT_EQ(game->invotory->slots[1].item, ITEM_BUSH);
+    EXPECT_TRUE(game->invotory->holds(ITEM_LANTERN_USED));
+}
+
+TEST_F(PuzzleSaveTest, LoadRepairsObjectsOutOfOrder) {
+    struct Case {
+        const char* what;
+        std::vector<int> done;
+        std::vector<int> hidden;
+        std::vector<int> shown;
+        // Expected after loading.
+        std::vector<int> doneAfter;
+        std::vector<int> active;
+        std::vector<int> inactive;
+        bool claw;
+    };
+    const Case cases[] = {
+        {"the beetle done before the singer: back to waiting, the insect asleep",
+         {25},
+         {24},
+         {},
+         {},
+         {},
+         {26},
+         false},
+        {"the beetle done after the singer", {27, 25}, {23, 24}, {}, {27, 25}, {25, 26}, {}, false},
+        {"the singer helped: the beetle wakes", {27}, {23}, {}, {27}, {25}, {26}, false},
+        {"the insect woken by the beetle's possession alone", {}, {24}, {}, {}, {26}, {25}, false},
+        {"the claw taken, the web still up, the claw lost: it comes back", {30}, {}, {}, {30}, {}, {}, true},
+        {"the claw taken and still held", {30}, {}, {ITEM_CLAW}, {30}, {}, {}, true},
+        {"the web cut: the claw stays gone", {30, 32}, {}, {}, {30, 32}, {}, {}, false},
+        {"ways to the next world are never stored as done", {10, 15, 33}, {}, {}, {}, {}, {}, false},
+        {"outcome codes are never possessions",
+         {},
+         {26, 27, 28, 29, 30, 32, 33, 34},
+         {},
+         {},
+         {},
+         {25, 26},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto bytes = gameFile(3, 47, 200, 164);
+        for (int id : c.done) bytes[kObjectDone + id] = 1;
+        for (std::size_t k = 0; k < c.hidden.size(); ++k)
+            putInt32(bytes, kHiddenItems + 4 * int(k), c.hidden[k]);
+        for (std::size_t k = 0; k < c.shown.size(); ++k) putInt32(bytes, kSlotItems + 4 * int(k), c.shown[k]);
+        storeBytes(bytes);
+        ASSERT_NE(startGame(), nullptr);
+        for (int id = 0; id < 37; ++id) {
+            const bool expectDone =
+                std::find(c.doneAfter.begin(), c.doneAfter.end(), id) != c.doneAfter.end();
+            EXPECT_EQ(game->objects[id]->state == InteractiveObject::OBJECT_DONE, expectDone) << id;
+        }
+        for (int id : c.active) EXPECT_TRUE(game->objects[id]->active) << id;
+        for (int id : c.inactive) EXPECT_FALSE(game->objects[id]->active) << id;
+        EXPECT_EQ(game->invotory->holds(ITEM_CLAW), c.claw);
+        for (int item = ITEM_FLY; item <= ITEM_FATAL; ++item)
+            if (item != ITEM_LANTERN_USED) {
+                EXPECT_FALSE(game->invotory->holds(item)) << item;
+            }
+        // An undone beetle is stored as not done by the next save.
+        game->saveGame();
+        EXPECT_EQ(fileBytes(saveDir / "game.dat")[kObjectDone + 25],
+                  std::find(c.doneAfter.begin(), c.doneAfter.end(), 25) != c.doneAfter.end() ? 1 : 0);
+        endGame();
+        GameArchive::releaseInstance();
+    }
+}
+
+TEST_F(PuzzleSaveTest, AKillDuringTheWalkInReloadsTheHeroWhereItEnds) {
+    ASSERT_NE(startGame(), nullptr);
+    tap(310, 167);  // screen 1's right exit
+    ASSERT_LT(runUntilScreenChanges(), 1000);
+    ASSERT_EQ(game->screen, 2);
+    // The arrival was saved with the hero on the left exit's line, where he came in.
+    const auto bytes = fileBytes(saveDir / "game.dat");
+    EXPECT_EQ(int32At(bytes, kPlayerX), 0);
+    EXPECT_EQ(int32At(bytes, kPlayerY), 160);
+    step(10);
+    endGame();
+
+    ClassState::resetAll();
+    MainScene::currentScene = scene;
+    SaveData::shareData()->readDataArchive();
+    ASSERT_NE(startGame(), nullptr);
+    EXPECT_EQ(game->screen, 2);
+    EXPECT_TRUE(same(game->player->position, {50, 160}));
+    step(200);
+    EXPECT_EQ(game->screen, 2);
+    // The bytes written stay as they were.
+    EXPECT_EQ(int32At(fileBytes(saveDir / "game.dat"), kPlayerX), 0);
 }

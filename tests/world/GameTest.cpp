@@ -18,19 +18,32 @@ bool same(Vec2 a, Vec2 b) {
     return a.x == b.x && a.y == b.y;
 }
 
-// A point inside the tap zone of an exit.
-Vec2 zonePoint(const ScreenExits& r, int direction) {
+// A point inside the tap zone of an exit, away from the hero at `hero` (a tap within 15 points of
+// his centre opens the inventory; with no pictures his centre is his corner).
+Vec2 zonePoint(const ScreenExits& r, int direction, Vec2 hero = {-100, -100}) {
     const Vec2 e = PathsLevels::exitPoint(r, direction);
+    Vec2 p;
     switch (direction) {
         case EXIT_RIGHT:
-            return {e.x - 10, e.y + 10};
+            p = {e.x - 10, e.y + 10};
+            break;
         case EXIT_LEFT:
-            return {e.x + 10, e.y + 10};
+            p = {e.x + 10, e.y + 10};
+            break;
         case EXIT_BOTTOM:
-            return {e.x, e.y - 10};
+            p = {e.x, e.y - 10};
+            break;
         default:
-            return {e.x, e.y + 10};
+            p = {e.x, e.y + 10};
+            break;
     }
+    if (std::abs(p.x - hero.x) < 15 && std::abs(p.y - hero.y) < 15) {
+        if (direction == EXIT_TOP || direction == EXIT_BOTTOM)
+            p.x += p.x > hero.x ? 10 : -20;
+        else
+            p.y += 20;
+    }
+    return p;
 }
 
 std::int32_t storedInt(const std::filesystem::path& file, int offset) {
@@ -60,16 +73,23 @@ TEST_F(GameTest, NewGameStartsOnScreenOneWithoutSaving) {
 
 TEST_F(GameTest, EveryTappableExitLeadsWhereTheTableSays) {
     ASSERT_NE(startGame(), nullptr);
+    // Every guard done, the worlds' arrival cutscenes seen: the way is open everywhere.
+    for (const auto& object : game->objects)
+        if (object->result() == ITEM_GUARD) object->state = InteractiveObject::OBJECT_DONE;
+    game->introWorld2Pending = game->introWorld4Pending = false;
     int links = 0;
     for (int s = 1; s <= PathsLevels::kScreenCount; ++s) {
         const ScreenExits& r = PathsLevels::exits(s);
         for (int d = 0; d < 4; ++d) {
             const int n = PathsLevels::exitScreen(r, d);
-            // World links cannot be tapped; the top exits of 33 and 61 are left through their cutscene.
-            if (n == 0 || PathsLevels::isWorldLink(s, n) || (d == EXIT_TOP && (s == 33 || s == 61))) continue;
+            // World links cannot be tapped; the top exits of 33 and 61 are left through their cutscene;
+            // the dark cave sends the hero back by itself.
+            if (n == 0 || PathsLevels::isWorldLink(s, n) || (d == EXIT_TOP && (s == 33 || s == 61)) ||
+                s == 37)
+                continue;
             SCOPED_TRACE(testing::Message() << s << " -> " << n);
             warp(s);
-            const Vec2 p = zonePoint(r, d);
+            const Vec2 p = zonePoint(r, d, game->player->position);
             tap(p.x, p.y);
             ASSERT_TRUE(game->player->moving);
             ASSERT_LT(runUntilScreenChanges(), 2000);
@@ -94,6 +114,11 @@ TEST_F(GameTest, ChangesOfWorldPlaceTheHeroAtTheStart) {
     for (int w = 1; w <= PathsLevels::kWorldCount; ++w) {
         const int first = PathsLevels::firstScreenOfWorld(w);
         warp(first);
+        // The first arrivals in worlds 2 and 4 play a cutscene; control comes at its end.
+        for (int n = 0; n < 200 && game->runningCutscene() >= 0; ++n) {
+            EXPECT_FALSE(game->inputEnabled);
+            step();
+        }
         EXPECT_EQ(game->world, w);
         EXPECT_EQ(game->previousScreen, Game::NO_PREVIOUS_SCREEN);
         EXPECT_EQ(game->nextScreen, first);
@@ -312,6 +337,7 @@ TEST_F(GameTest, ScreenThirtySevenIsDarkUntilLit) {
     fakeImage(placement::BLACK_PICTURE, 4, 4);
     fakeImage(Game::CAVE_LIGHT_PICTURE, 24, 24);
     ASSERT_NE(startGame(), nullptr);
+    game->invotory->addItem(ITEM_LANTERN);
     warp(37);
     ASSERT_EQ(game->darkness->getParent(), game);
     EXPECT_EQ(game->darkness->getLocalZOrder(), 8);
@@ -319,10 +345,12 @@ TEST_F(GameTest, ScreenThirtySevenIsDarkUntilLit) {
     EXPECT_EQ(game->caveLight->getParent(), nullptr);
     step(10);
     EXPECT_EQ(game->darkness->getOpacity(), 255);
-    // Once lit, the darkness clears by one step a frame, down to nothing.
-    game->caveLit = true;
+    // Once the lantern's cutscene has lit it, the darkness clears by one step a frame, to nothing.
+    while (game->runningCutscene() >= 0) step();
+    ASSERT_TRUE(game->caveLit);
+    EXPECT_EQ(game->caveLight->getParent(), game);
     step(5);
-    EXPECT_EQ(game->darkness->getOpacity(), 250);
+    EXPECT_EQ(game->darkness->getOpacity(), 249);  // from the frame the cutscene ended
     step(300);
     EXPECT_EQ(game->darkness->getOpacity(), 0);
     // Entered again: no darkness, the light where the lantern hangs.

@@ -122,7 +122,16 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             paint::artwork(c, e.index);
             break;
         case Art::ITEM_ICON:
-            paint::itemIcon(c, e.index);
+            paint::itemIcon(c, e.index, e.label);
+            break;
+        case Art::BUBBLE:
+            paint::bubble(c);
+            break;
+        case Art::CAT_POSE:
+            paint::cat(c, e.index < 2 ? e.index : (e.index - 2) % 4, e.columns, e.index >= 6);
+            break;
+        case Art::FLY_FRAME:
+            paint::fly(c, e.index == 0, e.frame, e.frameCount);
             break;
         case Art::SPRITE:
             paint::sprite(c, e.label, e.index, e.frame, e.frameCount);

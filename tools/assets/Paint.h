@@ -75,8 +75,14 @@ void sprite(Canvas& c, const std::string& name, int hue, int frame, int frames);
 void sheet(Canvas& c, const std::string& name, int columns, int rows);
 // A letter's glyph in a bubble.
 void letter(Canvas& c, char glyph);
-// Inventory icon `number` (the picture of item number + 1).
-void itemIcon(Canvas& c, int number);
+// Inventory icon `number` (the picture of item number + 1), showing the item's name when it has one.
+void itemIcon(Canvas& c, int number, const std::string& name);
+// The inventory's bubble: a ring.
+void bubble(Canvas& c);
+// The cat, `frames` frames of one pose side by side; `facing` 0 right, 1 left, 2 up, 3 down.
+void cat(Canvas& c, int facing, int frames, bool running);
+// Picture `frame` of `frames` of the fly's flapping loop.
+void fly(Canvas& c, bool facingLeft, int frame, int frames);
 // An exit or hint arrow pointing `direction`: 0 up, 1 right, 2 down, 3 left.
 void arrow(Canvas& c, int direction);
 // The sliding hint: `frames` pictures side by side of a finger sliding up along an arrow.

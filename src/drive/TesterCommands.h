@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Types.h"
+
+// Where the tester's commands tap on the play screen, found as a player would aim: the centre of an
+// object's tap area, the hero, a bubble of the open ring, a companion, a point of an exit's tap zone
+// that nothing else claims. Each returns an empty text and fills `point` (design points, origin
+// top-left, y down), or says why there is no such point. `give` is the one shortcut that changes the
+// game's state without a tap.
+class TesterCommands {
+  public:
+    static std::string objectPoint(int id, platform::Vec2& point);
+    // A point that opens or closes the ring and touches no companion.
+    static std::string heroPoint(platform::Vec2& point);
+    // A point of the bubble holding `item` that no other bubble, companion or the hero claims.
+    static std::string bubblePoint(int item, platform::Vec2& point);
+    static std::string companionPoint(bool fly, platform::Vec2& point);
+    // `direction` is left, right, up or down.
+    static std::string exitPoint(const std::string& direction, platform::Vec2& point);
+    static std::string give(int item);
+
+    // What the inventory shows now: the ring open (and how long since), the item picked (0 none).
+    static bool ringOpen();
+    static bool ringFullyOpen();
+    static int selectedItem();
+};

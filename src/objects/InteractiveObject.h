@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "objects/AnimationsDatabase.h"
+#include "platform/Factory.h"
+#include "platform/Layer.h"
+#include "platform/Ref.h"
+#include "platform/Sprite.h"
+#include "platform/Types.h"
+
+class Invotory;
+
+// One of the 37 puzzle objects: a four-state machine (idle, failure, success, done) that plays the
+// pictures of its current state on the play layer, answers a tap with a request for its success or
+// its failure, sings its word where it has one, and reports when an outcome's pictures have run out.
+// What happens around an outcome is the play layer's.
+class InteractiveObject : public platform::Ref {
+  public:
+    enum State { OBJECT_IDLE = 0, OBJECT_FAILURE = 1, OBJECT_SUCCESS = 2, OBJECT_DONE = 3 };
+
+    // touchEnd's answers.
+    static constexpr int TAP_NONE = 0;
+    static constexpr int TAP_SUCCESS = 1;
+    static constexpr int TAP_FAILURE = 2;
+
+    // The idle still picture of the object keyed on this item is drawn in front of the hero.
+    static constexpr int kFrontKey = 19;
+    static constexpr int kFrontZOrder = 20;
+    // The plant that wants both companions: with only the fly its failure stops at this picture.
+    static constexpr int kBothCompanionsKey = 28;
+    static constexpr int kFlyOnlyLastPicture = 37;
+    // Updates of the pause after a sung word before it starts again.
+    static constexpr int kSongPause = 60;
+
+    // Auto-released; the play layer keeps it. Null only if initialisation fails (it never does).
+    static InteractiveObject* create(platform::Layer* layer, int id);
+    virtual bool init(platform::Layer* layer, int id);
+
+    // Loads the pictures of the object's states (only the done state's once it is done); adds none.
+    void loadAnimations();
+    // Takes the pictures off the layer and lets them go.
+    void unloadAnimations();
+    void changeState(State newState);
+    // Once per frame while the object's screen is shown.
+    void updateObject();
+    // TAP_SUCCESS or TAP_FAILURE when the tap at `point` asks for an outcome, TAP_NONE otherwise.
+    int touchEnd(platform::Vec2 point, bool isTap, const Invotory* inventory, bool flySelected,
+                 bool catSelected);
+    void animateObject();
+
+    const Animation& record(State s) const { return animations[s]; }
+    int keyItem() const { return animations[OBJECT_IDLE].keyItem; }
+    int result() const { return animations[OBJECT_IDLE].result; }
+    const char* word() const { return animations[OBJECT_IDLE].word; }
+    // The tap area's centre (design points, y down).
+    platform::Vec2 tapCentre() const;
+    // The picture shown now, or null.
+    platform::Sprite* shownPicture() const;
+
+    platform::Size layoutSize;
+    platform::Layer* layer = nullptr;  // not owned
+    // Loaded pictures per state in picture order; a missing picture keeps its place as null.
+    std::vector<platform::RefPtr<platform::Sprite>> frames[AnimationsDatabase::kStateCount];
+    Animation animations[AnimationsDatabase::kStateCount];
+    State state = OBJECT_IDLE;
+    int id = 0;
+    int counter = 0;
+    bool useRequested = false;
+    bool failRequested = false;
+    bool failureDone = false;
+    bool successDone = false;
+    int letterIndex = 0;
+    bool active = true;
+    int currentFrame = 0;
+    int waitCount = 0;
+
+  private:
+    friend class platform::Factory;
+    InteractiveObject() = default;
+    platform::Sprite* picture(int s, int index) const;
+    void addPicture(int s, int index);
+    void removePicture(int s, int index);
+    void removeStatePictures(int s);
+    // The plant's failure with only the fly, which ends early.
+    bool flyOnlyFailure() const;
+    void sing();
+};
