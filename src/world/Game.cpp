@@ -104,9 +104,13 @@ bool Game::init() {
     if (!fly || !cat) return false;
     fly->position = cat->position = player->position;
 
-    // The Musicom, the word display and the HUD (Interface) join the HUD layer before the inventory.
+    // The Musicom, the word display and the HUD join the HUD layer before the inventory.
+    musicom = platform::RefPtr<Musicom>::adopt(Musicom::create(hudLayer, player));
+    guiWord = platform::RefPtr<GUIword>::adopt(GUIword::create(hudLayer));
+    interface = platform::RefPtr<Interface>::adopt(Interface::create(hudLayer));
     invotory = platform::RefPtr<Invotory>::adopt(Invotory::create(hudLayer));
-    if (!invotory) return false;
+    if (!musicom || !guiWord || !interface || !invotory) return false;
+    if (interface->dimmer) interface->dimmer->setOpacity(0);
 
     darkness = Sprite::create(placement::BLACK_PICTURE);
     if (darkness) {
@@ -117,10 +121,16 @@ bool Game::init() {
     if (caveLight) placement::setAtPoint(caveLight, 50.f, 142.f, layoutSize);
     caveLit = false;
 
-    // The scenery actors and the rains are made here, before the objects.
+    createScreenActors();
     createObjects();
     createCutscenes();
-    // The fireflies, the musical objects and the unlock popups are made here.
+    createFireflies();
+    musicalObjects.clear();
+    for (const MusicalObject::Singer& singer : MusicalObject::kSingers)
+        musicalObjects.push_back(platform::RefPtr<MusicalObject>::adopt(
+            MusicalObject::create(this, hudLayer, singer.name, singer.screen)));
+    artworkUnlockPopup = platform::RefPtr<Popup>::adopt(Popup::createArtworkPopup(hudLayer));
+    lucioleUnlockPopup = platform::RefPtr<Popup>::adopt(Popup::createLuciolePopup(hudLayer));
 
     fade = platform::RefPtr<FadeInOut>::adopt(FadeInOut::create());
     if (!fade) return false;
@@ -141,6 +151,28 @@ bool Game::init() {
     setTouchEnabled(true, 0, true);
     scheduleUpdate();
     return true;
+}
+
+// The scenery and creatures of their screens, then the rain of screens 38 to 42.
+void Game::createScreenActors() {
+    luciolesDeco = platform::RefPtr<LuciolesDeco>::adopt(LuciolesDeco::create(this));
+    froggs = platform::RefPtr<Froggs>::adopt(Froggs::create(this));
+    ghost = platform::RefPtr<Ghost>::adopt(Ghost::create(this));
+    ghostQuest = platform::RefPtr<GhostQuest>::adopt(GhostQuest::create(this, hudLayer, musicom, player));
+    cocons = platform::RefPtr<Cocons>::adopt(Cocons::create(this));
+    cascade = platform::RefPtr<Cascade>::adopt(Cascade::create(this));
+    trioCroco = platform::RefPtr<TrioCroco>::adopt(TrioCroco::create(this));
+    introWorld = platform::RefPtr<IntroWorld>::adopt(IntroWorld::create(this, player));
+    rains.clear();
+    for (int s = FIRST_RAIN_SCREEN; s <= LAST_RAIN_SCREEN; ++s)
+        rains.push_back(platform::RefPtr<Rain>::adopt(Rain::create(this, s)));
+}
+
+void Game::createFireflies() {
+    lucioles.clear();
+    for (const LucioleStarter& entry : AnimationsDatabase::luciolesStarter)
+        lucioles.push_back(platform::RefPtr<Luciole>::adopt(
+            Luciole::create(this, entry.position, entry.screen, entry.artwork)));
 }
 
 // The objects keyed on the beetle's rush, and the beetle itself, wait until they are woken.
@@ -203,8 +235,7 @@ void Game::setScreen(bool fromLoad) {
     if (!fromLoad) clearScreen();
     dropUnusedTextures();
     preparePondZoom();
-    // The decorative fireflies, the ghost, the ghost quest, the cocoons, the waterfall and the stack
-    // puzzle add themselves to their screens here.
+    addScreenCreatures();
     player->visible = true;
     Invotory::selectedItem = ITEM_NONE;
     loadDecor();
@@ -212,13 +243,17 @@ void Game::setScreen(bool fromLoad) {
     if (!fromLoad && !cutsceneTransition) walkIn();
     placeCompanions();
     chooseCrocodileCrossing();
-    // The frogs hear the queen on screen 7 here.
+    if (screen == QUEEN_SCREEN) froggs->heardQueen = true;
     loadScreenObjects();
     startChainedCutscene();
-    // The musical objects, the frogs', ghost's and cocoons' visibility, the rain, the tarantula and
-    // the fireflies of the screen are set up here, then the HUD's exit arrows.
+    loadMusicalObjects();
+    showScreenCreatures();
+    addScreenRain();
+    if (screen == TARANT_SCREEN) makeTarantula();
+    hideOtherFireflies();
+    placeExitArrows();
     arrivalEvents();
-    // The Musicom forgets the letters played here.
+    musicom->resetPlayedLetters();
     exitTapped = false;
     if (!fromLoad) saveGame();  // every arrival on a screen is saved
     playScreenMusic();
@@ -243,20 +278,50 @@ void Game::deleteScreen() {
         }
         cutscene->unloadCutscene();
     }
-    // The musical objects and the tarantula of the screen left are unloaded here.
+    for (const auto& singer : musicalObjects)
+        if (singer->screen == previousScreen) singer->unloadObject();
+    if (previousScreen == TARANT_SCREEN && tarant) {
+        tarant->unloadTarant();
+        tarant.reset();
+    }
+}
+
+// The decorative fireflies on the screens of their music; the ghosts, the cocoons, the waterfall
+// and the stack puzzle on their own screens.
+void Game::addScreenCreatures() {
+    if (PathsLevels::exits(screen).music == DECO_FIREFLY_MUSIC) luciolesDeco->addLuciolesToLayer();
+    if (screen == Ghost::kScreen) ghost->addGhostToLayer();
+    if (screen == ghostQuest->screen) ghostQuest->addGhostToLayer();
+    if (screen == cocons->screen) cocons->addCoconsToLayer();
+    if (screen == cascade->screen) cascade->addCascadeToLayer();
+    if (screen == trioCroco->screen) trioCroco->addTrioToLayer();
+}
+
+void Game::loadMusicalObjects() {
+    for (const auto& singer : musicalObjects)
+        if (singer->screen == screen) singer->loadObject();
+}
+
+void Game::showScreenCreatures() {
+    froggs->setFroggsVisible(screen == froggs->screen);
+    ghost->setGhostVisible(screen == Ghost::kScreen);
+    cocons->setCoconsVisible(screen == cocons->screen);
+}
+
+void Game::addScreenRain() {
+    for (const auto& rain : rains)
+        if (rain && rain->screen == screen) rain->addRainToLayer();
+}
+
+void Game::hideOtherFireflies() {
+    for (const auto& luciole : lucioles)
+        if (luciole->screen != screen) luciole->setLucioleVisible(false);
 }
 
 void Game::dropUnusedTextures() {
     platform::TextureCache& textures = platform::Director::getInstance()->getTextureCache();
     textures.removeUnusedTextures();
     textures.purge();
-}
-
-void Game::preparePondZoom() {
-    if (screen != POND_SCREEN) return;
-    zoomFrames = POND_ZOOM_FRAMES;
-    zoomIn = false;
-    baseScale = {getScaleX(), getScaleY()};
 }
 
 void Game::loadDecor() {
@@ -320,11 +385,12 @@ void Game::startChainedCutscene() {
     cutsceneTransition = false;
 }
 
-// The first event that applies. The world-1 intro (IntroWorld) plays on the first arrival on
-// screen 1, after the cave's.
+// The first event that applies; the world-1 intro's is in GameCreatures.cpp.
 void Game::arrivalEvents() {
     if (screen == CAVE_SCREEN && !caveLitByLantern()) {
         enterCave();
+    } else if (screen == IntroWorld::SCREEN) {
+        arriveInWorld1();
     } else if (screen == WORLD2_FIRST_SCREEN && introWorld2Pending) {
         arriveInWorld2();
     } else if (screen == WORLD3_FIRST_SCREEN && introWorld3Pending) {
@@ -353,9 +419,10 @@ void Game::enterCave() {
     cutsceneTransition = false;
 }
 
-// A door closes behind the hero (the HUD's cinema bands open here).
+// A door closes behind the hero.
 void Game::arriveInWorld2() {
     introWorld2Pending = false;
+    interface->hideCutscenesBands();
     CutsceneInGame* door = screenCutscene(WORLD2_FIRST_SCREEN, 0);
     if (door) {
         door->launchCutscene();
@@ -366,7 +433,7 @@ void Game::arriveInWorld2() {
     cutsceneTransition = false;
 }
 
-// Control comes back at once, the companions a little to the right (the HUD's bands open here).
+// Control comes back at once, the companions a little to the right.
 void Game::arriveInWorld3() {
     introWorld3Pending = false;
     inputEnabled = true;
@@ -374,9 +441,10 @@ void Game::arriveInWorld3() {
     cat->showCat();
     fly->position.x += 15.f;
     cat->position.x += 15.f;
+    interface->hideCutscenesBands();
 }
 
-// A room closes round the hero (the HUD's cinema bands open here).
+// A room closes round the hero.
 void Game::arriveInWorld4() {
     introWorld4Pending = false;
     CutsceneInGame* room = screenCutscene(WORLD4_FIRST_SCREEN, 0);
@@ -388,6 +456,7 @@ void Game::arriveInWorld4() {
     inputEnabled = false;
     fly->position = cat->position = {player->position.x - 10.f, player->position.y};
     cutsceneTransition = false;
+    interface->hideCutscenesBands();
 }
 
 void Game::playScreenMusic() {
@@ -414,26 +483,33 @@ void Game::releaseDatas() {
         fade.reset();
     }
     loadingSprite.reset();
-    if (player) {
-        player->releaseDatas();
-        player.reset();
-    }
-    if (fly) {
-        fly->releaseDatas();
-        fly.reset();
-    }
-    if (cat) {
-        cat->releaseDatas();
-        cat.reset();
-    }
-    if (invotory) {
-        invotory->releaseDatas();
-        invotory.reset();
-    }
+    releaseActor(interface);
+    releaseActor(musicom);
+    releaseActor(player);
+    releaseActor(fly);
+    releaseActor(cat);
+    releaseActor(guiWord);
+    releaseActor(invotory);
+    releaseActor(artworkUnlockPopup);
+    releaseActor(lucioleUnlockPopup);
     darkness.reset();
     caveLight.reset();
     objects.clear();
     cutscenes.clear();
+    musicalObjects.clear();
+    froggs.reset();
+    ghost.reset();
+    ghostQuest.reset();
+    cocons.reset();
+    releaseActor(luciolesDeco);
+    cascade.reset();
+    trioCroco.reset();
+    introWorld.reset();
+    rains.clear();
+    for (const auto& luciole : lucioles) luciole->releaseDatas();
+    lucioles.clear();
+    if (tarant) tarant->unloadTarant();
+    tarant.reset();
     decor.reset();
     decorB.reset();
     decorC.reset();

@@ -3,12 +3,28 @@
 #include <string>
 #include <vector>
 
+#include "actors/Cascade.h"
+#include "actors/Cocons.h"
+#include "actors/Froggs.h"
+#include "actors/IntroWorld.h"
+#include "actors/Luciole.h"
+#include "actors/LuciolesDeco.h"
 #include "actors/MrBug.h"
 #include "actors/MrCat.h"
+#include "actors/Rain.h"
+#include "actors/TrioCroco.h"
 #include "app/FadeInOut.h"
+#include "musicom/GUIword.h"
+#include "musicom/Ghost.h"
+#include "musicom/GhostQuest.h"
+#include "musicom/MusicalObject.h"
+#include "musicom/Musicom.h"
+#include "musicom/Tarant.h"
 #include "objects/CutsceneInGame.h"
 #include "objects/InteractiveObject.h"
+#include "objects/Interface.h"
 #include "objects/Invotory.h"
+#include "objects/Popup.h"
 #include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
@@ -22,7 +38,12 @@
 // changes screens and worlds behind its own fade, and runs its actors each frame in a fixed order.
 // One class in several files: Game.cpp (creation, screens shown, teardown), GameFrame.cpp (the frame
 // loop and the tap dispatch), GameChange.cpp (changes of screen and world, guarded exits),
-// GameOutcome.cpp (the objects' outcomes and the in-game cutscenes), GameSave.cpp (saves).
+// GameOutcome.cpp (the objects' outcomes and the in-game cutscenes), GameSave.cpp (saves), and one
+// file for each group of actors the frame loop drives: GameHud.cpp (the HUD and the popups),
+// GameTutos.cpp (the tutorial hints), GameMusicom.cpp (the Musicom, the word display, the singing
+// creatures and the ghosts), GameCreatures.cpp (the frog pond, the cocoons, the waterfall, the stack
+// puzzle, the rain, the world-1 intro), GameProgress.cpp (fireflies, completion, artworks),
+// GameTarant.cpp (the tarantula of the last screen).
 class Game : public platform::Layer {
   public:
     // The save slot in use, 0..2, chosen by the title menu.
@@ -51,6 +72,10 @@ class Game : public platform::Layer {
 
     // Screens with rules of their own.
     static constexpr int POND_SCREEN = 3;   // the frog pond zooms in and out
+    static constexpr int QUEEN_SCREEN = 7;  // visiting it lets the frogs of the pond listen
+    static constexpr int TARANT_SCREEN = 72;
+    // The music of the screens where decorative fireflies drift.
+    static constexpr int DECO_FIREFLY_MUSIC = 2;
     static constexpr int CAVE_SCREEN = 37;  // dark until it has been lit
     // The rain grows louder from the first rainy screen to the ruin on the last.
     static constexpr int FIRST_RAIN_SCREEN = 38;
@@ -123,6 +148,16 @@ class Game : public platform::Layer {
     void saveGame();
     void loadGame();
 
+    // The four one-time tutorials, once per frame after the frame loop (GameTutos.cpp).
+    void updateTutos();
+    // Progress (GameProgress.cpp): the completion points of the slot, computed by saveGame; an
+    // artwork unlocked and announced; the artworks earned by the state of play, once per frame; a
+    // caught firefly recorded for the slot and announced.
+    int checkPourcent();
+    void unlockArtwork(int index);
+    void checkArtworksToUnlock();
+    void unlockLuciole(int index);
+
     // Tester's shortcut: goes to screen `target` the way a change of world goes (60-frame fade, the
     // hero standing at the world's start position, control given on arrival). False when `target`
     // is no screen or a change is already under way.
@@ -170,10 +205,32 @@ class Game : public platform::Layer {
     platform::RefPtr<Player> player;
     platform::RefPtr<MrBug> fly;
     platform::RefPtr<MrCat> cat;
+    platform::RefPtr<Musicom> musicom;
+    platform::RefPtr<GUIword> guiWord;
+    platform::RefPtr<Interface> interface;
     platform::RefPtr<Invotory> invotory;
+    // Screen-bound creatures and scenery.
+    platform::RefPtr<LuciolesDeco> luciolesDeco;
+    platform::RefPtr<Froggs> froggs;
+    platform::RefPtr<Ghost> ghost;
+    platform::RefPtr<GhostQuest> ghostQuest;
+    platform::RefPtr<Cocons> cocons;
+    platform::RefPtr<Cascade> cascade;
+    platform::RefPtr<TrioCroco> trioCroco;
+    platform::RefPtr<IntroWorld> introWorld;
+    // The rain of screens 38 to 42, in screen order.
+    std::vector<platform::RefPtr<Rain>> rains;
     // Objects 0..36 and cutscenes 0..15, for the whole game; only the screen's hold pictures.
     std::vector<platform::RefPtr<InteractiveObject>> objects;
     std::vector<platform::RefPtr<CutsceneInGame>> cutscenes;
+    // The 15 collectable fireflies, in the order of their table.
+    std::vector<platform::RefPtr<Luciole>> lucioles;
+    // The queen frog and the mole.
+    std::vector<platform::RefPtr<MusicalObject>> musicalObjects;
+    platform::RefPtr<Popup> artworkUnlockPopup;
+    platform::RefPtr<Popup> lucioleUnlockPopup;
+    // Made on arrival at the last screen, dropped when it is left.
+    platform::RefPtr<Tarant> tarant;
     platform::RefPtr<FadeInOut> fade;
     bool replayAfterEnding = false;
     bool gameCompleted = false;
@@ -182,13 +239,26 @@ class Game : public platform::Layer {
     friend class platform::Factory;
     Game() = default;
 
+    // An actor's own teardown, then its reference let go.
+    template <class T>
+    static void releaseActor(platform::RefPtr<T>& actor) {
+        if (actor) actor->releaseDatas();
+        actor.reset();
+    }
+
   private:
     // Steps of setScreen (Game.cpp).
     // Loads a picture made for this screen: the sprite keeps its texture, the cache forgets it.
     platform::Sprite* screenSprite(const std::string& path, int zOrder);
     void clearScreen();
     void dropUnusedTextures();
-    void preparePondZoom();
+    void addScreenCreatures();
+    void loadMusicalObjects();
+    void showScreenCreatures();
+    void addScreenRain();
+    void hideOtherFireflies();
+    void createScreenActors();
+    void createFireflies();
     void createObjects();
     void createCutscenes();
     void loadDecor();
@@ -223,7 +293,6 @@ class Game : public platform::Layer {
     void resetAfterFatalFailure();
 
     // Steps of the frame (GameFrame.cpp).
-    void updatePondZoom();
     void copyCompanionPicks();
     void updateInventory();
     void fadeCaveDarkness();
@@ -270,6 +339,71 @@ class Game : public platform::Layer {
     void restoreCompanions();
     void restoreInventory();
     void restoreObjects();
+
+    // What the actors of step 3 of the tap dispatch reported, beside what the witness saw change.
+    struct TapReport {
+        bool musicomUsed = false;
+        bool quitShownBefore = false;
+        bool fireflyTook = false;
+        bool popupTook = false;
+    };
+    TapReport tapReport_;
+
+    // The HUD and the popups (GameHud.cpp).
+    void updateHud();
+    void updatePopups();
+    void leaveOnQuitConfirmed();
+    void tapHud(platform::Vec2 p);
+    bool tapArtworkPopup(platform::Vec2 p);
+    void placeExitArrows();
+
+    // The tutorial hints (GameTutos.cpp): whether a hint darkens the screen now.
+    bool hintDarkens() const;
+
+    // The Musicom, the word display, the singing creatures and the ghosts (GameMusicom.cpp).
+    void applyGhostQuestInputRule();
+    void updateMusicomStep();
+    void updateWordDisplay();
+    // A word-keyed object of the screen, before its update: the word played asks for its outcome.
+    void applyWordRule(InteractiveObject* object);
+    void updateMusicalObjects();
+    void updateGhostStep();
+    void updateGhostQuestStep();
+    // On a replay, the letters the slot still lacks are taught where the hero is free.
+    void offerReplayLetter();
+    void endOfWorld1Intro();
+    // Whether the Musicom used the tap (opening or closing the staff, a note).
+    bool tapMusicom(platform::Vec2 p);
+
+    // The frog pond, the cocoons, the waterfall, the stack puzzle, the rain and the world-1 intro
+    // (GameCreatures.cpp).
+    void updatePondZoom();
+    void preparePondZoom();
+    // The pond's zoom takes its taps; true when the dispatch stops. `p` becomes the tap on the
+    // zoomed picture when the frogs keep it.
+    bool tapPond(platform::Vec2& p);
+    // The first screen actor that applies, once per frame.
+    void updateScreenActor();
+    void updateFrogsStep();
+    void updateCoconsStep();
+    void updateCascadeStep();
+    void updateTrioStep();
+    void updateIntroStep();
+    void updateRainStep();
+    void tapScreenActor(platform::Vec2 p);
+    void tapCocoons(platform::Vec2 p);
+    void tapStack(platform::Vec2 p);
+    void arriveInWorld1();
+
+    // Fireflies (GameProgress.cpp).
+    void updateFireflies();
+    // Whether a firefly of the screen took the tap.
+    bool tapFireflies(platform::Vec2 p);
+
+    // The tarantula of the last screen (GameTarant.cpp).
+    void makeTarantula();
+    void updateTarantStep();
+    void tapTarant(platform::Vec2 p);
 
     // The screen a warp is heading for, 0 when none.
     int warpTarget_ = 0;

@@ -98,9 +98,9 @@ void Game::resetAfterFatalFailure() {
 }
 
 // The first guard of the screen that is not done blocks the way; one with a failure walks the hero
-// to it, and the failure plays when he arrives. The frogs of screen 3 (Froggs) and the cocoons of
-// screen 57 (Cocons) block their screens until rewarded, and the stack puzzle of screen 39
-// (TrioCroco) sends the hero to its first object until it is stacked: those rules join here.
+// to it, and the failure plays when he arrives. The frog pond and the cocoons block their screens
+// until they are rewarded; on the stack puzzle's screen, until it is stacked, the screen's first
+// object is the guard and its failure walk always starts.
 bool Game::checkBlockedPath() {
     InteractiveObject* guard = nullptr;
     for (const auto& object : objects) {
@@ -110,15 +110,29 @@ bool Game::checkBlockedPath() {
             break;
         }
     }
-    if (!guard) return false;
-    if (guard->record(InteractiveObject::OBJECT_FAILURE).frameCount > 0) {
+    bool blocked = guard != nullptr;
+    bool walksToGuard = guard && guard->record(InteractiveObject::OBJECT_FAILURE).frameCount > 0;
+    if (screen == froggs->screen && !froggs->rewarded) blocked = true;
+    if (screen == cocons->screen && !cocons->rewarded) blocked = true;
+    if (screen == trioCroco->screen && !trioCroco->stacked) {
+        guard = nullptr;
+        for (const auto& object : objects) {
+            if (objectOnScreen(object->id)) {
+                guard = object;
+                break;
+            }
+        }
+        blocked = true;
+        walksToGuard = guard != nullptr;
+    }
+    if (blocked && walksToGuard) {
         inputEnabled = false;
         guard->failRequested = true;
-        // The HUD's cinema bands close in here.
+        interface->showCutscenesBands();
         hideInterface();
         walkToSpot(guard->record(InteractiveObject::OBJECT_IDLE).heroSpot);
     }
-    return true;
+    return blocked;
 }
 
 bool Game::warpTo(int target) {

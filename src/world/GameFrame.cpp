@@ -45,39 +45,54 @@ void Game::update(float) {
     if (!player || !fade) return;  // torn down, waiting to be removed
     frameCount += 1;
     updateGame();
+    updateTutos();
 }
 
 // Every actor sees the world as the steps before it left it.
 void Game::updateGame() {
-    // 1. The ghost quest's input rule (GhostQuest).
-    updatePondZoom();      // 2.
-    copyCompanionPicks();  // 3.
-    // 4. The Musicom and the end of a taught word (Musicom).
-    // 5. Artworks to unlock (checkArtworksToUnlock, GameProgress.cpp).
-    // 6. The word display; a word said launches its object's success (GUIword).
-    updateInventory();   // 7. after the HUD (Interface)
-    updateCutscenes();   // 8.
-    fadeCaveDarkness();  // 9.
-    updateObjects();     // 10.
-    // 11. The musical objects (MusicalObject).
-    // 12. The screen's actor (Froggs, Ghost, GhostQuest, Cocons, Cascade, TrioCroco, IntroWorld).
-    // 13. The rain (Rain). 14. The tarantula (Tarant). 15. The fireflies (Luciole, LuciolesDeco).
+    applyGhostQuestInputRule();    // 1.
+    updatePondZoom();              // 2.
+    copyCompanionPicks();          // 3.
+    updateMusicomStep();           // 4.
+    checkArtworksToUnlock();       // 5.
+    updateWordDisplay();           // 6.
+    updateHud();                   // 7.
+    updateInventory();             //
+    updateCutscenes();             // 8.
+    fadeCaveDarkness();            // 9.
+    updateObjects();               // 10.
+    updateMusicalObjects();        // 11.
+    updateScreenActor();           // 12.
+    updateRainStep();              // 13.
+    updateTarantStep();            // 14.
+    updateFireflies();             // 15.
     updateHero();                  // 16.
-    updateCompanions();            // 17. then the unlock popups (Popup)
+    updateCompanions();            // 17.
+    updatePopups();                //
     closeInterfaceWhileWalking();  // 18.
     checkChangeScreen();           // 19.
-    // 20. The HUD's quit confirmation leaves the play screen (Interface).
+    leaveOnQuitConfirmed();        // 20.
 }
 
-// The layer's scale follows the previous frame's amount, then the amount eases on.
-void Game::updatePondZoom() {
-    if (screen != POND_SCREEN) return;
-    setScaleX(baseScale.x + zoomAmount * POND_ZOOM_SCALE);
-    setScaleY(baseScale.y + zoomAmount * POND_ZOOM_SCALE);
-    const float eased =
-        placement::smoothStepEased(0.f, 1.f, static_cast<float>(zoomFrames) / POND_ZOOM_FRAMES);
-    zoomAmount = zoomIn ? eased : 1.f - eased;
-    zoomFrames += 1;
+// The first that applies: the creature of the screen, else the replay's missing letters.
+void Game::updateScreenActor() {
+    if (screen == froggs->screen) {
+        updateFrogsStep();
+    } else if (screen == Ghost::kScreen) {
+        updateGhostStep();
+    } else if (screen == ghostQuest->screen) {
+        updateGhostQuestStep();
+    } else if (screen == cocons->screen) {
+        updateCoconsStep();
+    } else if (screen == cascade->screen) {
+        updateCascadeStep();
+    } else if (screen == trioCroco->screen) {
+        updateTrioStep();
+    } else if (screen == IntroWorld::SCREEN && !introWorld->done) {
+        updateIntroStep();
+    } else {
+        offerReplayLetter();
+    }
 }
 
 // The inventory reads the companions' picks as the fly and the cat chosen for use.
@@ -102,8 +117,10 @@ void Game::closeInterfaceWhileWalking() {
     if (player->moving) hideInterface();
 }
 
-// The HUD's indicators and option bar (Interface), then the Musicom, close here before the ring.
 void Game::hideInterface() {
+    interface->hideIndics();
+    interface->hideMenu();
+    musicom->hide();
     invotory->hideInvotory();
 }
 
@@ -124,7 +141,8 @@ void Game::playerReachPosition() {
     for (const auto& object : objects) {
         if (!objectOnScreen(object->id)) continue;
         if (object->keyItem() == ITEM_WORD && object->useRequested) {
-            // The word display shows the word above the hero (GUIword); its end launches the success.
+            // The hero says the word; the end of the display launches the success.
+            guiWord->changeWord(player->position.x, player->position.y - 20.f, object->word(), true);
             return;
         }
         if (object->failRequested) {
@@ -145,43 +163,56 @@ bool Game::takesTouches() const {
     return player && inputEnabled && !MainScene::quitScreen && !exitFadeRunning();
 }
 
-// The Musicom and the HUD (Interface) see each touch before the inventory.
+// The Musicom and the HUD see each touch before the inventory.
 bool Game::onTouchBegan(platform::Touch* touch) {
+    applyGhostQuestInputRule();
     if (!takesTouches()) return false;
     touchStart = placement::touchToDesign(touch->getLocation(), this, layoutSize);
     touchFrames = 0;
+    musicom->touchBegan(touchStart);
+    interface->touchBegan(touchStart);
     invotory->touchBegan(touchStart);
     return true;
 }
 
 void Game::onTouchMoved(platform::Touch* touch) {
     if (!takesTouches()) return;
-    invotory->touchMove(placement::touchToDesign(touch->getLocation(), this, layoutSize));
+    const Vec2 p = placement::touchToDesign(touch->getLocation(), this, layoutSize);
+    musicom->touchMove(p);
+    interface->touchMove(p);
+    invotory->touchMove(p);
 }
 
 void Game::onTouchCancelled(platform::Touch* touch) {
     if (!takesTouches()) return;
-    invotory->touchCancel(placement::touchToDesign(touch->getLocation(), this, layoutSize));
+    const Vec2 p = placement::touchToDesign(touch->getLocation(), this, layoutSize);
+    musicom->touchCancel(p);
+    interface->touchCancel(p);
+    invotory->touchCancel(p);
 }
 
 // A drag goes to the Musicom, the HUD and the inventory only (and drops the inventory's pick).
 void Game::onTouchEnded(platform::Touch* touch) {
+    applyGhostQuestInputRule();
     if (!takesTouches()) return;
     const Vec2 p = placement::touchToDesign(touch->getLocation(), this, layoutSize);
     const bool tap = touchFrames <= kTapFrames &&
                      std::abs(static_cast<int>(touchStart.x - p.x)) <= kTapTolerance &&
                      std::abs(static_cast<int>(touchStart.y - p.y)) <= kTapTolerance;
-    if (tap)
+    if (tap) {
         handleTap();
-    else
-        invotory->touchEnd(p, false);
+        return;
+    }
+    musicom->touchEnd(p, false);
+    interface->touchEnd(p, false);
+    invotory->touchEnd(p, false);
 }
 
 // The tap at touchStart is offered to each step in turn until one uses it.
 void Game::handleTap() {
     if (!inputEnabled || MainScene::quitScreen) return;  // 1.
-    const Vec2 p = touchStart;
-    // 2. The frog pond's zoom takes its taps (Froggs).
+    Vec2 p = touchStart;
+    if (tapPond(p)) return;  // 2.
     const TapWitness before = witnessTap();
     offerTapToActors(p);                  // 3.
     if (tapUsedByActors(before)) return;  // 4.
@@ -198,25 +229,29 @@ Game::TapWitness Game::witnessTap() const {
 
 // Each is offered the tap; none stops the others.
 void Game::offerTapToActors(Vec2 p) {
-    // The Musicom, then the HUD (Interface), are offered the tap first.
+    tapReport_ = TapReport{};
+    tapReport_.musicomUsed = tapMusicom(p);
+    tapHud(p);
     fly->handleTap(p);
     cat->handleTap(p);
-    // The cocoons, the stack puzzle or the tarantula take the tap here on their screens.
+    tapScreenActor(p);
     invotory->touchEnd(p, true);
-    // Then the fireflies of the screen (Luciole) and the artwork popup (Popup).
+    tapReport_.fireflyTook = tapFireflies(p);
+    tapReport_.popupTook = tapArtworkPopup(p);
 }
 
-// A pick, a companion chosen or dropped, control taken, the ring opened or closed: the tap is used.
-// (The quit confirmation, the popup and a firefly taking the tap join here.)
+// A pick, a companion chosen or dropped, control taken, the ring opened or closed, the quit box, the
+// popup, a firefly or the Musicom taking the tap: it is used.
 bool Game::tapUsedByActors(const TapWitness& before) const {
-    return (before.item == ITEM_NONE && Invotory::selectedItem != ITEM_NONE) || before.fly != fly->selected ||
-           before.cat != cat->selected || !inputEnabled || before.ringOpen != invotory->open;
+    return (before.item == ITEM_NONE && Invotory::selectedItem != ITEM_NONE) || interface->quitPopupShown ||
+           tapReport_.quitShownBefore || tapReport_.popupTook || tapReport_.fireflyTook ||
+           tapReport_.musicomUsed || before.fly != fly->selected || before.cat != cat->selected ||
+           !inputEnabled || before.ringOpen != invotory->open;
 }
 
-// With an item in use the hero does not walk away. (A tutorial hint darkening the screen stops the
-// tap here too.)
+// With an item in use, or a tutorial hint darkening the screen, the hero does not walk away.
 bool Game::tapStopsBeforeExits(bool itemInUse, const TapWitness& before) const {
-    return itemInUse || Invotory::selectedItem != ITEM_NONE || before.fly != fly->selected ||
+    return itemInUse || Invotory::selectedItem != ITEM_NONE || hintDarkens() || before.fly != fly->selected ||
            before.cat != cat->selected || !inputEnabled || before.ringOpen != invotory->open;
 }
 

@@ -23,10 +23,11 @@ constexpr int kCaveLightZOrder = 8;
 }  // namespace
 
 // Part of the frame: every object of the screen in id order. The Musicom's word rule asks for a
-// word-keyed object's outcome before its update (Musicom::checkValidity).
+// word-keyed object's outcome before its update.
 void Game::updateObjects() {
     for (const auto& object : objects) {
         if (!objectOnScreen(object->id)) continue;
+        if (object->keyItem() == ITEM_WORD) applyWordRule(object);
         object->updateObject();
         const Animation& success = object->record(State::OBJECT_SUCCESS);
         if (success.keyItem == kSnakeKey && object->state == State::OBJECT_SUCCESS &&
@@ -37,7 +38,9 @@ void Game::updateObjects() {
             endFailureCutscene(object);
         } else if (object->successDone && !fade->fadingIn && !fade->fadingOut) {
             endSuccessCutscene(object);
-            // A word-keyed object's success has the Musicom teach its word (Musicom::playWord).
+            // A word-keyed object's success has the Musicom teach its word; control comes back when
+            // the teaching ends.
+            if (object->keyItem() == ITEM_WORD) inputEnabled = !musicom->playWord(object->word());
         }
     }
 }
@@ -46,9 +49,17 @@ void Game::updateObjects() {
 void Game::tapObjects(Vec2 p) {
     for (const auto& object : objects) {
         if (!objectOnScreen(object->id)) continue;
-        const int answer = object->touchEnd(p, true, invotory, fly->selected, cat->selected);
-        // Once the stack puzzle is stacked any tap there starts the crocodile's success (TrioCroco),
-        // and a tutorial hint darkening the screen drops a failure request (Interface): both join here.
+        int answer = object->touchEnd(p, true, invotory, fly->selected, cat->selected);
+        // Once the stack puzzle is stacked any tap there starts the crocodile's success.
+        if (screen == trioCroco->screen && trioCroco->stacked && object->state == State::OBJECT_IDLE) {
+            object->useRequested = true;
+            answer = InteractiveObject::TAP_SUCCESS;
+        }
+        // A tutorial hint darkening the screen drops a failure request.
+        if (object->failRequested && hintDarkens()) {
+            object->failRequested = false;
+            continue;
+        }
         if (answer != InteractiveObject::TAP_NONE) requestOutcome(object, answer);
     }
 }
@@ -56,7 +67,7 @@ void Game::tapObjects(Vec2 p) {
 // The item used goes at once; a bottle that held something comes back empty, only when it was used.
 void Game::requestOutcome(InteractiveObject* object, int answer) {
     inputEnabled = false;
-    // The HUD's cinema bands close in here.
+    interface->showCutscenesBands();
     exitTapped = false;
     const int used = Invotory::selectedItem;
     if (object->useRequested && used != ITEM_NONE && object->record(State::OBJECT_SUCCESS).keyItem == used) {
@@ -84,13 +95,13 @@ void Game::launchFailureCutscene(InteractiveObject* object) {
         cat->showCat();
 }
 
-// The stack puzzle's trio hides here on its screen (TrioCroco::setTrioVisible).
 void Game::launchSuccessCutscene(InteractiveObject* object) {
     object->changeState(State::OBJECT_SUCCESS);
     const Animation& success = object->record(State::OBJECT_SUCCESS);
     player->visible = success.heroShown;
     if (!success.flyShown) fly->hideBug();
     if (!success.catShown) cat->hideCat();
+    if (screen == trioCroco->screen) trioCroco->setTrioVisible(false);
     if (object->result() == ITEM_BEETLE_DONE) {
         for (const auto& other : objects)
             if (other->keyItem() == ITEM_SINGER_HELPED) other->changeState(State::OBJECT_DONE);
@@ -99,23 +110,22 @@ void Game::launchSuccessCutscene(InteractiveObject* object) {
 }
 
 // A fatal failure fades out and restarts the screen (GameChange.cpp); any other gives control back.
-// The HUD's cinema bands open here.
 void Game::endFailureCutscene(InteractiveObject* object) {
     fly->selected = cat->selected = false;
     if (object->record(State::OBJECT_FAILURE).result == ITEM_FATAL) {
         fade->fadeIn(OUTCOME_FADE_FRAMES);
-        return;
+    } else {
+        object->changeState(State::OBJECT_IDLE);
+        inputEnabled = true;
+        player->visible = true;
+        cat->showCat();
+        fly->showBug();
     }
-    object->changeState(State::OBJECT_IDLE);
-    inputEnabled = true;
-    player->visible = true;
-    cat->showCat();
-    fly->showBug();
+    interface->hideCutscenesBands();
 }
 
 // The way to the next world fades out and keeps the bands and control off (GameChange.cpp); any
-// other success hands out its reward, puts the hero at the object's done spot and saves. The HUD's
-// cinema bands open here; the statue (key 2) gives the hero the Musicom (Musicom::owned).
+// other success hands out its reward, puts the hero at the object's done spot and saves.
 void Game::endSuccessCutscene(InteractiveObject* object) {
     fly->selected = cat->selected = false;
     const int result = object->result();
@@ -132,7 +142,7 @@ void Game::endSuccessCutscene(InteractiveObject* object) {
         cat->joined = true;
         cat->position = {hero.x + kCatJoinsRight, hero.y};
     } else if (key == ITEM_FEATHER) {
-        // The Musicom is the hero's from now on.
+        musicom->owned = true;
     } else if (result == ITEM_SINGER_HELPED) {
         invotory->addItem(ITEM_SINGER_HELPED);
         for (const auto& other : objects)
@@ -153,6 +163,7 @@ void Game::endSuccessCutscene(InteractiveObject* object) {
     player->position = object->record(State::OBJECT_DONE).heroSpot;
     cat->showCat();
     fly->showBug();
+    interface->hideCutscenesBands();
     saveGame();
 }
 

@@ -23,7 +23,17 @@ void Game::saveGame() {
     data->tutoScreen15Done[s] = tutoScreen15Done;
     data->tutoScreen5Done[s] = tutoScreen5Done;
     data->slotEmpty[s] = false;
+    // Computed before the slot's completion and ghost quest are stored: it sees the previous save's.
+    data->pourcent[s] = checkPourcent();
     data->gameCompleted[s] = gameCompleted;
+    data->ghostQuestDone[s] = ghostQuest->done;
+    // A letter once stored as unlocked stays unlocked.
+    for (int i = 0; i < DataArchive::LETTER_COUNT; ++i) {
+        bool& locked = data->letterLocked[DataArchive::LETTER_COUNT * s + i];
+        if (locked) locked = musicom->letterLocked[i];
+    }
+    for (int i = 0; i < DataArchive::LUCIOLE_COUNT; ++i)
+        data->lucioleCaught[DataArchive::LUCIOLE_COUNT * s + i] = lucioles[i]->caught;
     // Counted from the letters stored as unlocked, so the 26-letter progress can be reached.
     data->letterCount[s] = data->unlockedLetterCount(s);
 
@@ -34,10 +44,16 @@ void Game::saveGame() {
     game->world = world;
     game->screen = screen;
     game->caveLit = caveLit;
+    game->froggsSolved = froggs->rewarded;
+    game->trioSolved = trioCroco->stacked;
+    game->coconsSolved = cocons->rewarded;
     game->bugJoined = fly->joined;
     game->catJoined = cat->joined;
+    game->musicomOwned = musicom->owned;
+    game->froggsListening = froggs->heardQueen;
     game->playerX = static_cast<std::int32_t>(player->position.x);
     game->playerY = static_cast<std::int32_t>(player->position.y);
+    if (screen == TARANT_SCREEN && tarant) game->tarantQuestion = tarant->question;
     for (int j = 0; j < GameArchive::OBJECT_COUNT; ++j)
         game->objectDone[j] = objects[j]->state == InteractiveObject::OBJECT_DONE;
     for (int k = 0; k < GameArchive::SLOT_ITEM_COUNT; ++k) game->slotItems[k] = invotory->slots[k].item;
@@ -52,6 +68,11 @@ void Game::loadGame() {
     DataArchive* data = DataArchive::sharedInstance();
     GameArchive* game = GameArchive::sharedInstance();
     const int s = currentSlot;
+    for (int i = 0; i < DataArchive::LETTER_COUNT; ++i)
+        if (!data->letterLocked[DataArchive::LETTER_COUNT * s + i]) musicom->unlockLetter(i);
+    for (int i = 0; i < DataArchive::LUCIOLE_COUNT; ++i)
+        lucioles[i]->caught = data->lucioleCaught[DataArchive::LUCIOLE_COUNT * s + i];
+    ghostQuest->done = ghost->done = data->ghostQuestDone[s];
     tutoScreen9Done = data->tutoScreen9Done[s];
     tutoScreen16Done = data->tutoScreen16Done[s];
     tutoScreen15Done = data->tutoScreen15Done[s];
@@ -87,6 +108,11 @@ void Game::loadGame() {
     introWorld3Pending = game->introWorldPending[2];
     introWorld4Pending = game->introWorldPending[3];
     caveLit = game->caveLit;
+    froggs->rewarded = game->froggsSolved;
+    froggs->heardQueen = game->froggsListening;
+    trioCroco->stacked = game->trioSolved;
+    cocons->rewarded = game->coconsSolved;
+    musicom->owned = game->musicomOwned;
     restoreScreen();
     restoreCompanions();
     restoreInventory();
@@ -94,13 +120,16 @@ void Game::loadGame() {
     nextScreen = screen;
 }
 
-// A stored screen out of range starts the slot on a new game's screen; the world always follows the
-// screen; a stored hero outside the design area stands at the world's start. A hero stored on an
+// A stored screen out of range starts the slot on a new game's screen, with its fall; the world always
+// follows the screen; a stored hero outside the design area stands at the world's start. A hero stored on an
 // exit's threshold was saved on arrival, in the walk-in: he stands where that walk-in ends, so that
 // he does not leave again at once.
 void Game::restoreScreen() {
     const GameArchive* game = GameArchive::sharedInstance();
-    if (!PathsLevels::isScreen(game->screen)) return;
+    if (!PathsLevels::isScreen(game->screen)) {
+        introWorld1Pending = true;
+        return;
+    }
     screen = game->screen;
     world = PathsLevels::worldOfScreen(screen);
     const Vec2 stored{static_cast<float>(game->playerX), static_cast<float>(game->playerY)};

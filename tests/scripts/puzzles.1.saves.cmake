@@ -7,8 +7,8 @@ expect_file_size(data.dat 220)
 # hole, the feather and the statue (objects 0..8); no other.
 expect_save_bytes(game.dat 0 "objectDone 0..8" 1 1 1 1 1 1 1 1 1)
 expect_save_bytes(game.dat 9 "objectDone 9..36" 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
-# introWorldPending 41..44 (world 1's intro is another class's), caveLit 45, bugJoined 46, catJoined 47.
-expect_save_bytes(game.dat 41 "introWorldPending" 1 1 1 1)
+# introWorldPending 41..44 (the fall into world 1 has played), caveLit 45, bugJoined 46, catJoined 47.
+expect_save_bytes(game.dat 41 "introWorldPending" 0 1 1 1)
 expect_save_bytes(game.dat 45 "caveLit, bugJoined, catJoined" 0 1 0)
 # slotItems 52..75: the empty bottle the wasp gave back; hiddenItems 76..131: none.
 expect_save_int32s(game.dat 52 "slotItems" 5 0 0 0 0 0)

@@ -9,8 +9,8 @@ expect_file_size(data.dat 220)
 expect_save_bytes(game.dat 0 "objectDone 0..8" 1 1 1 1 1 1 1 1 1)
 expect_save_bytes(game.dat 9 "objectDone 9..22" 0 0 1 1 1 1 0 0 1 1 1 0 0 1)
 expect_save_bytes(game.dat 23 "objectDone 23..36" 0 0 0 0 0 0 0 0 0 0 0 0 0 0)
-# introWorldPending 41..44: worlds 2 and 3 have been entered; caveLit 45, bugJoined 46, catJoined 47.
-expect_save_bytes(game.dat 41 "introWorldPending" 1 0 0 1)
+# introWorldPending 41..44: worlds 1, 2 and 3 have been entered; caveLit 45, bugJoined 46, catJoined 47.
+expect_save_bytes(game.dat 41 "introWorldPending" 0 0 0 1)
 expect_save_bytes(game.dat 45 "caveLit, bugJoined, catJoined" 1 1 1)
 # slotItems 52..75: the bottle, the star potato, the weird fruit, the bush's gift, the plant's gift;
 # hiddenItems 76..131: the lantern used on screen 37.

@@ -70,8 +70,10 @@ TEST_F(CutsceneTest, WalkingOverATriggerTowardsATappedExitPlaysTheCutsceneAndCha
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cutscene " << c.id);
         ASSERT_NE(freshGame(), nullptr);
-        // The crocodile lets the hero cross once it is done.
+        // The crocodile lets the hero cross once the stack is done; the frogs let him leave the pond.
         object(21)->state = InteractiveObject::OBJECT_DONE;
+        game->trioCroco->stacked = true;
+        game->froggs->rewarded = true;
         joinCompanions();
         arrive(c.screen);
         standAt(c.from);
@@ -133,6 +135,7 @@ TEST_F(CutsceneTest, ARunningHeroOnePointPastATriggerStillStartsIt) {
     for (float x = 50; x <= 53; ++x) {
         SCOPED_TRACE(x);
         ASSERT_NE(freshGame(), nullptr);
+        game->froggs->rewarded = true;
         arrive(3);
         standAt({x, 145});
         const Vec2 p = zonePoint(3, EXIT_RIGHT);

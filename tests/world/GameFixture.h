@@ -42,11 +42,22 @@ class GameTest : public EngineTest {
         std::filesystem::remove_all(saveDir);
     }
 
-    Game* startGame() {
+    // A new game starts with the fall into world 1; unless `withFall`, the hero has landed at once
+    // and the player has control, as on any later arrival on screen 1.
+    Game* startGame(bool withFall = false) {
         game = Game::create();
-        if (game) scene->addChild(game, 0);
+        if (!game) return nullptr;
+        scene->addChild(game, 0);
+        if (!withFall && game->screen == IntroWorld::SCREEN && !game->introWorld->done) {
+            game->introWorld->done = true;
+            game->inputEnabled = true;
+            game->player->position = game->player->walkStart = landed();
+            game->player->changeState(Player::STAND);
+        }
         return game;
     }
+    // Where the fall into world 1 leaves the hero.
+    static platform::Vec2 landed() { return {IntroWorld::HERO_START.x, PathsLevels::startPositions[0].y}; }
     void endGame() {
         if (!game) return;
         game->releaseDatas();

@@ -220,8 +220,8 @@ TEST_F(PuzzleTest, TheBeetleFinishesTheStuckSpiderAndWakesTheInsect) {
     ASSERT_TRUE(runUntil([&] { return object(25)->state == State::OBJECT_DONE; }));
     EXPECT_TRUE(object(26)->active);
     EXPECT_TRUE(game->invotory->holds(ITEM_BEETLE_DONE));
-    // Then a tap on the same spot takes the insect.
-    step();
+    // Once the Musicom has taught the beetle's word, a tap on the same spot takes the insect.
+    ASSERT_TRUE(runUntil([&] { return game->inputEnabled; }));
     tapObject(26);
     ASSERT_TRUE(runUntil([&] { return object(26)->state == State::OBJECT_DONE; }));
     EXPECT_TRUE(game->invotory->holds(ITEM_INSECT));

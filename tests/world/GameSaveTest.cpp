@@ -133,9 +133,9 @@ TEST_F(GameSaveTest, StoredValuesOutOfRange) {
         int expectWorld, expectScreen;
         Vec2 expectHero;
     } cases[] = {
-        {1, 0, 100, 100, 1, 1, {25, 148}},     // no such screen: a new game's
-        {4, 73, 100, 100, 1, 1, {25, 148}},    //
-        {2, -5, 100, 100, 1, 1, {25, 148}},    //
+        {1, 0, 100, 100, 1, 1, landed()},      // no such screen: a new game's, with its fall
+        {4, 73, 100, 100, 1, 1, landed()},     //
+        {2, -5, 100, 100, 1, 1, landed()},     //
         {3, 30, 100, 160, 2, 30, {100, 160}},  // the world follows the screen
         {3, 50, 500, 160, 3, 50, {200, 167}},  // off the design area: the world's start
         {3, 50, 100, -3, 3, 50, {200, 167}},   //
@@ -168,7 +168,8 @@ TEST_F(GameSaveTest, ANewGameStartsFromACleanRecord) {
     const auto bytes = fileBytes(saveDir / "ame.dat");
     ASSERT_EQ(bytes.size(), 152u);
     EXPECT_EQ(int32At(bytes, 140), 0);  // tarantQuestion
-    for (int i = 41; i < 45; ++i) EXPECT_EQ(bytes[i], 1) << i;
+    EXPECT_EQ(bytes[41], 0);            // the fall into world 1 played on arrival
+    for (int i = 42; i < 45; ++i) EXPECT_EQ(bytes[i], 1) << i;
     endGame();
 
     // A slot marked in progress whose file is missing starts as a new game too.
@@ -180,8 +181,8 @@ TEST_F(GameSaveTest, ANewGameStartsFromACleanRecord) {
     ASSERT_NE(startGame(), nullptr);
     EXPECT_EQ(game->screen, 1);
     EXPECT_EQ(g->tarantQuestion, 0);
-    // Not the reset record's (0, 0), which stands on screen 1's left exit.
-    EXPECT_TRUE(same(game->player->position, {25, 148}));
+    // Not the reset record's (0, 0), which stands on screen 1's left exit: a new game's fall.
+    EXPECT_TRUE(same(game->player->position, landed()));
 
     // And one whose file is short.
     endGame();
@@ -189,7 +190,7 @@ TEST_F(GameSaveTest, ANewGameStartsFromACleanRecord) {
     g->screen = 60;
     ASSERT_NE(startGame(), nullptr);
     EXPECT_EQ(game->screen, 1);
-    EXPECT_TRUE(same(game->player->position, {25, 148}));
+    EXPECT_TRUE(same(game->player->position, landed()));
 }
 
 TEST_F(GameSaveTest, ACompletedSlotIsPlayedAgainFromTheStart) {

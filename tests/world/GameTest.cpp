@@ -59,11 +59,12 @@ constexpr int kScreenOffset = 136;
 }  // namespace
 
 TEST_F(GameTest, NewGameStartsOnScreenOneWithoutSaving) {
-    ASSERT_NE(startGame(), nullptr);
+    ASSERT_NE(startGame(true), nullptr);
     EXPECT_EQ(game->world, 1);
     EXPECT_EQ(game->screen, 1);
-    EXPECT_TRUE(same(game->player->position, {25, 148}));
-    EXPECT_TRUE(game->inputEnabled);
+    // The hero falls into world 1 from the top of the screen.
+    EXPECT_TRUE(same(game->player->position, IntroWorld::HERO_START));
+    EXPECT_FALSE(game->inputEnabled);
     EXPECT_FALSE(game->player->moving);
     EXPECT_EQ(SFX::bgmPlaying, 2);
     step(10);
@@ -76,6 +77,7 @@ TEST_F(GameTest, EveryTappableExitLeadsWhereTheTableSays) {
     // Every guard done, the worlds' arrival cutscenes seen: the way is open everywhere.
     for (const auto& object : game->objects)
         if (object->result() == ITEM_GUARD) object->state = InteractiveObject::OBJECT_DONE;
+    game->froggs->rewarded = game->cocons->rewarded = game->trioCroco->stacked = true;
     game->introWorld2Pending = game->introWorld4Pending = false;
     int links = 0;
     for (int s = 1; s <= PathsLevels::kScreenCount; ++s) {
