@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -104,7 +105,10 @@ class ImageHeaderTest : public ::testing::Test {
             .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
         return file;
     }
-    const std::filesystem::path dir_ = std::filesystem::temp_directory_path() / "musicom-image-header";
+    // One folder per test program and test: ctest runs the tests side by side.
+    const std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
+                                       ("musicom-image-header-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(ImageHeaderTest, ReadsSizesAndRejectsBrokenHeadersAndStructures) {
