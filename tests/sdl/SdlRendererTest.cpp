@@ -5,6 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/ImageLoader.h"
+#include "platform/sdl/PixelMemory.h"
 #include "platform/sdl/SdlBackend.h"
 #include "sdl/SdlTestSupport.h"
 
@@ -213,6 +214,26 @@ TEST_F(SdlSceneTest, PicturesAskedForAheadAreDecodedOffTheFrameAndDrawnTheSame) 
     director()->getTextureCache().removeUnusedTextures();
     EXPECT_EQ(director()->getTextureCache().decodedBytes(), 0u);
     EXPECT_EQ(plain[23].substr(0, 3), "RR.");
+}
+
+TEST_F(SdlSceneTest, TexturesLetGoOfAreFreedOverTheNextFramesAndGiveTheirMemoryBack) {
+    // 16 pictures of a mebibyte each, drawn once, then let go of together.
+    const std::size_t before = sdl::PixelMemory::mappedBlocks();
+    for (int i = 0; i < 16; ++i) {
+        const std::string path = "Images/big" + std::to_string(i) + ".png";
+        writePicture(dir_ / path, std::vector<std::string>(512, std::string(512, "RGB"[i % 3])));
+        add(path, 0, 0);
+    }
+    frame();
+    EXPECT_EQ(sdl::PixelMemory::mappedBlocks(), before + 16);
+    scene_->removeAllChildren();
+    AutoreleasePool::drain();
+    director()->getTextureCache().removeUnusedTextures();
+    EXPECT_EQ(director()->getTextureCache().decodedBytes(), 0u);
+    EXPECT_EQ(sdl::currentRenderer()->retiredBytes(), 16u * 512 * 512 * 4);
+    for (int i = 0; i < 16 && sdl::currentRenderer()->retiredBytes() > 0; ++i) frame();
+    EXPECT_EQ(sdl::currentRenderer()->retiredBytes(), 0u);
+    EXPECT_EQ(sdl::PixelMemory::mappedBlocks(), before);
 }
 
 TEST_F(SdlSceneTest, APictureThatFailsToDecodeDrawsNothingAndIsNotDecodedAgainEveryFrame) {

@@ -10,6 +10,7 @@
 #include "platform/FileUtils.h"
 #include "platform/Texture.h"
 #include "platform/sdl/ImageLoader.h"
+#include "platform/sdl/PixelMemory.h"
 #include "platform/sdl/TexelSpan.h"
 
 namespace platform::sdl {
@@ -26,6 +27,37 @@ struct RendererCore {
     float flipHeight = 0.f;
     unsigned long decodes = 0;
     std::vector<CopyRecord>* copyLog = nullptr;
+    // Textures let go of, freed a few at a time after the frames that follow: freeing the pixels of
+    // a whole screen at once (the intro room's 166 frames) would take a frame's time by itself.
+    struct Retired {
+        SDL_Texture* texture;
+        std::size_t bytes;
+        unsigned long made;  // decode count when it was made
+    };
+    std::vector<Retired> retired;
+    std::size_t retiredBytes = 0;
+
+    void retire(SDL_Texture* texture, std::size_t bytes, unsigned long made) {
+        retired.push_back({texture, bytes, made});
+        retiredBytes += bytes;
+    }
+    // Frees retired textures for about `budgetMs` (at least one), the latest made first: their
+    // pixels lie at the top of the heap, so the memory goes back to the system a little at a time;
+    // freed in another order, a screen's worth would come back in one trim (15 ms).
+    void freeRetired(double budgetMs) {
+        if (retired.empty()) return;
+        std::sort(retired.begin(), retired.end(),
+                  [](const Retired& a, const Retired& b) { return a.made < b.made; });
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double ticks = budgetMs * double(SDL_GetPerformanceFrequency()) / 1000.0;
+        bool first = true;
+        while (!retired.empty() && (first || double(SDL_GetPerformanceCounter() - start) < ticks)) {
+            SDL_DestroyTexture(retired.back().texture);
+            retiredBytes -= retired.back().bytes;
+            retired.pop_back();
+            first = false;
+        }
+    }
 
     ~RendererCore() {
         // Destroying the renderer frees every texture made on it, the target included.
@@ -45,9 +77,10 @@ struct SdlTextureHandle final : Texture::Handle {
     int height = 0;
     bool opaque = false;
     std::size_t size = 0;
+    unsigned long made = 0;
 
     ~SdlTextureHandle() override {
-        if (owner.lock()) SDL_DestroyTexture(texture);
+        if (const auto core = owner.lock()) core->retire(texture, size, made);
     }
     std::size_t bytes() const override { return size; }
 };
@@ -59,7 +92,11 @@ void setError(std::string* error, const std::string& what) {
 SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& texture) {
     const DecodedImage pixels = core->loader->take(FileUtils::getInstance().fullPathForAsset(texture.path()));
     if (!pixels) return nullptr;
-    SDL_Texture* made = SDL_CreateTextureFromSurface(core->renderer, pixels.surface.get());
+    SDL_Texture* made = nullptr;
+    {
+        const PixelMemory::Scope ownMemory;
+        made = SDL_CreateTextureFromSurface(core->renderer, pixels.surface.get());
+    }
     if (!made) return nullptr;
     // Nearest sampling: animation strips sit frame against frame, and filtering would bleed the
     // neighbouring frame into the edges.
@@ -71,11 +108,15 @@ SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& tex
     handle->height = pixels.height();
     handle->opaque = pixels.opaque;
     handle->size = pixels.bytes();
+    handle->made = core->decodes;
     SdlTextureHandle* raw = handle.get();
     texture.setHandle(std::move(handle));
     ++core->decodes;
     return raw;
 }
+
+// Time a frame spends freeing textures let go of.
+constexpr double kFreeBudgetMs = 1.5;
 
 // Frame pixel coordinates far beyond any frame are held where integer arithmetic stays exact.
 constexpr double kFarAway = double(1 << 30);
@@ -152,7 +193,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(std::shared_ptr<SDL_Wi
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(core)));
 }
 
-SdlRenderer::SdlRenderer(std::shared_ptr<RendererCore> core) : core_(std::move(core)) {}
+SdlRenderer::SdlRenderer(std::shared_ptr<RendererCore> core) : core_(std::move(core)) {
+    PixelMemory::install();
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -164,6 +207,9 @@ int SdlRenderer::frameHeight() const {
 }
 unsigned long SdlRenderer::decodes() const {
     return core_->decodes;
+}
+std::size_t SdlRenderer::retiredBytes() const {
+    return core_->retiredBytes;
 }
 ImageLoader& SdlRenderer::loader() const {
     return *core_->loader;
@@ -204,6 +250,7 @@ void SdlRenderer::drawQuad(const Quad& quad) {
         texture->unload();
         handle = nullptr;
     }
+    const bool decodedNow = !handle;
     if (!handle) {
         if (texture->decodeFailed()) return;
         handle = decode(core_, *texture);
@@ -259,7 +306,8 @@ void SdlRenderer::drawQuad(const Quad& quad) {
                                                  {to.x, to.y, to.w, to.h},
                                                  flip,
                                                  quad.opacity,
-                                                 blend});
+                                                 blend,
+                                                 decodedNow});
         return;
     }
 
@@ -289,6 +337,7 @@ void SdlRenderer::drawQuad(const Quad& quad) {
 void SdlRenderer::endFrame() {
     if (!core_->target) {
         SDL_RenderFlush(core_->renderer);
+        core_->freeRetired(kFreeBudgetMs);
         return;
     }
     SDL_SetRenderTarget(core_->renderer, nullptr);
@@ -298,6 +347,7 @@ void SdlRenderer::endFrame() {
     const SDL_Rect dest{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderCopy(core_->renderer, core_->target, nullptr, &dest);
     SDL_RenderPresent(core_->renderer);
+    core_->freeRetired(kFreeBudgetMs);
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& file) {

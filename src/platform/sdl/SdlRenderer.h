@@ -29,7 +29,8 @@ struct CopyRecord {
     int to[4];         // destination rectangle in frame pixels
     int flip;          // SDL_RendererFlip bits
     unsigned char alpha;
-    bool blend;  // drawn with SDL_BLENDMODE_BLEND (else SDL_BLENDMODE_NONE)
+    bool blend;    // drawn with SDL_BLENDMODE_BLEND (else SDL_BLENDMODE_NONE)
+    bool decoded;  // the picture was decoded for this copy (its first since it was loaded)
 };
 
 // Draws quads into a frame buffer of fixed pixel size: either a memory surface (SDL's software
@@ -64,6 +65,8 @@ class SdlRenderer : public Renderer {
     int frameHeight() const;
     // Pictures decoded since creation (each texture once until it is unloaded), ahead or on first draw.
     unsigned long decodes() const;
+    // Bytes of the textures let go of and not freed yet: a few are freed after each frame.
+    std::size_t retiredBytes() const;
     // Where the pixels come from; pictures decoded ahead wait there until drawn.
     ImageLoader& loader() const;
     // The SDL renderer's name ("software", "opengl", ...).
