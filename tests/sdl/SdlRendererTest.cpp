@@ -160,16 +160,16 @@ TEST_F(SdlSceneTest, APictureScaledFarPastTheFrameShowsTheSameTexelsThroughACopy
         EXPECT_LE(copy.from[2], 3);
         dots->removeFromParent();
     }
-    // A full-screen picture scaled by 100, as a real pack's darkness would be: 3200 x 2400 pixels,
-    // of which SDL sees what shows.
+    // A full-screen picture scaled by 3000: 96000 x 72000 pixels, what a real pack's full-screen
+    // darkness scaled by 100 is on a 960 x 720 frame (handed to SDL whole, it crashed inside it).
     Sprite* dark = Sprite::create("Images/frame.png");
     dark->setPosition(160, 120);
-    dark->setScale(100.f);
+    dark->setScale(3000.f);
     scene_->addChild(dark);
     EXPECT_EQ(frame()[12], std::string(32, 'h'));
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_LE(copies[0].to[2], 32 + 2 * 100);
-    EXPECT_LE(copies[0].to[3], 24 + 2 * 100);
+    EXPECT_LE(copies[0].to[2], 32 + 2 * 3000);
+    EXPECT_LE(copies[0].to[3], 24 + 2 * 3000);
 }
 
 TEST_F(SdlSceneTest, OpaquePicturesAtFullOpacityAreCopiedWithoutBlending) {

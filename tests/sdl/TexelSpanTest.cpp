@@ -32,9 +32,12 @@ TEST(TexelSpan, ClipsToTheFrameBetweenWholeTexelsAndKeepsWhatEachPixelShows) {
         {"mirrored, hanging right", {30, 100, 0, 10, true}, 50, false, true},
         {"the darkness: 32 texels scaled to 4800 pixels", {-1920, 4800, 0, 32}, 960, false, true},
         {"a full-screen picture scaled by 100", {-47520, 96000, 0, 640}, 960, false, true},
+        {"texels wider than the frame, one showing", {-4000, 96000, 0, 32}, 32, false, true},
+        {"texels wider than the frame, two showing", {-2990, 96000, 0, 32}, 32, false, true},
+        {"texels wider than the frame, mirrored, kept hanging", {-2990, 96000, 0, 32, true}, 32, true, true},
         {"an edge on the frame's edge, kept hanging", {-80, 640, 0, 32}, 480, true, true},
         {"one pixel too long: left as it is", {-128, 721, 0, 480}, 720, false, true},
-        {"no whole-pixel edges near the frame", {-100003, 200011, 0, 33}, 960, false, false},
+        {"no whole-pixel edges near the frame", {-47000, 96001, 0, 641}, 960, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,7 +49,7 @@ TEST(TexelSpan, ClipsToTheFrameBetweenWholeTexelsAndKeepsWhatEachPixelShows) {
         EXPECT_LE(clipped.start, shownFrom);
         EXPECT_GE(clipped.start + clipped.length, shownTo);
         const std::int64_t texelPixels = c.span.length / c.span.texels + 1;
-        EXPECT_LE(clipped.length, 3 * c.limit + 2 * texelPixels);
+        EXPECT_LE(clipped.length, texelPixels > c.limit ? 2 * c.limit + 2 : 3 * c.limit + 2 * texelPixels);
         EXPECT_GE(clipped.texel, c.span.texel);
         EXPECT_LE(clipped.texel + clipped.texels, c.span.texel + c.span.texels);
         if (c.overhang) {

@@ -5,6 +5,28 @@
 
 namespace platform::sdl {
 
+bool TexelSpan::keepWideTexels(std::int64_t first, std::int64_t last, std::int64_t shownFrom,
+                               std::int64_t shownTo, std::int64_t limit, bool overhang) {
+    // Each texel is wider than the frame, so one or two of them show: a single texel fills any
+    // rectangle, and two fill one split in the middle at the pixel where the second starts.
+    const std::int64_t n = texels;
+    const std::int64_t pad = overhang ? 1 : 0;
+    std::int64_t from = start + shownFrom - (start < 0 ? pad : 0);
+    std::int64_t to = start + shownTo + (start + length > limit ? pad : 0);
+    if (last - first > 1) {
+        const std::int64_t edge = start + ((first + 1) * length + n - 1) / n;
+        const std::int64_t half = std::max(edge - from, to - edge);
+        from = edge - half;
+        to = edge + half;
+    }
+    const int kept = int(last - first);
+    texel = mirrored ? texel + texels - int(first) - kept : texel + int(first);
+    texels = kept;
+    start = from;
+    length = to - from;
+    return kept > 0 && length > 0;
+}
+
 bool TexelSpan::clipTo(std::int64_t limit, bool overhang) {
     if (length <= 0 || texels <= 0 || limit <= 0) return false;
     const std::int64_t end = start + length;
@@ -17,6 +39,7 @@ bool TexelSpan::clipTo(std::int64_t limit, bool overhang) {
     const std::int64_t shownTo = std::min(end, limit) - start;
     const std::int64_t first = shownFrom * n / length;
     const std::int64_t last = (shownTo * n + length - 1) / length;
+    if (length > n * limit) return keepWideTexels(first, last, shownFrom, shownTo, limit, overhang);
     // Texel edge k lies on pixel k * length / texels, a whole pixel for every multiple of `unit`.
     std::int64_t unit = n / std::gcd(n, length);
     std::int64_t from = first / unit * unit;
