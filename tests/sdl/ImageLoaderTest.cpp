@@ -95,4 +95,29 @@ TEST_F(ImageLoaderTest, AFileTheDecodersMustNotSeeIsMissingAtOnce) {
     EXPECT_EQ(whole.width(), 640);
 }
 
+TEST(ImageDecoder, EveryKindOfPictureDecodesToItsSizeAndIsOpaqueOnlyWhenEveryPixelIs) {
+    struct Case {
+        const char* file;
+        int width;
+        int height;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"palette-trns.png", 8, 8, false},  // one palette entry see-through
+        {"gray.png", 8, 8, true},          {"gray-alpha.png", 6, 6, false}, {"rgb16.png", 4, 4, true},
+        {"rgba-text.png", 5, 5, false},    {"rgba.png", 8, 8, false},  // alpha 128 everywhere
+        {"interlaced.png", 8, 8, true},    {"baseline.jpg", 16, 16, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const DecodedImage image =
+            ImageDecoder::decodeFile(std::string(MUSICOM_SOURCE_DIR "/fuzz/seeds/images/") + c.file);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image.width(), c.width);
+        EXPECT_EQ(image.height(), c.height);
+        EXPECT_EQ(image.opaque, c.opaque);
+        EXPECT_EQ(image.bytes(), std::size_t(c.width * c.height * 4));
+    }
+}
+
 }  // namespace
