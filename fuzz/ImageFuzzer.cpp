@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::sdl::DecodedImage image = platform::sdl::ImageDecoder::decodeBytes(data, size);
     if (image && !header.ok()) std::abort();
     if (image && (image.width() != header.size.width || image.height() != header.size.height)) std::abort();
-    if (header.ok() && (header.size.width > platform::kMaxImageSide || header.size.height > platform::kMaxImageSide))
+    if (header.ok() &&
+        (header.size.width > platform::kMaxImageSide || header.size.height > platform::kMaxImageSide))
         std::abort();
     return 0;
 }
