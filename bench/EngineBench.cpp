@@ -1,5 +1,6 @@
-// Engine costs with the null backend: visiting a scene of 500 sprites, and creating sprites from
-// picture files (header probe only).
+// Engine costs with the null backend: visiting and drawing scenes of 10 to 100000 sprites (the cost
+// per sprite, items per second, stays flat), and creating sprites from picture files (header probe
+// only).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -22,22 +23,34 @@ void freshDirector() {
     Director::getInstance()->setBackend(null::makeBackend());
 }
 
-void BM_VisitAndDraw500Sprites(benchmark::State& state) {
+// A frame of N sprites in 20 layers of 7 z-orders, some of them scaled, mirrored or translucent:
+// the time per sprite should not grow with N (the fit printed below is the check).
+void BM_VisitAndDrawSprites(benchmark::State& state) {
     freshDirector();
     null::FakeImageRegistry::instance().set("sheet.png", 512, 512);
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
-    for (int i = 0; i < 500; ++i) {
+    std::vector<Node*> layers;
+    for (int i = 0; i < 20; ++i) {
+        layers.push_back(Node::create());
+        scene->addChild(layers.back(), i % 3);
+    }
+    const int n = int(state.range(0));
+    for (int i = 0; i < n; ++i) {
         Sprite* s = Sprite::create("sheet.png");
         s->setTextureRect(float(i % 8) * 64.f, float(i / 8 % 8) * 64.f, 64.f, 64.f);
         s->setPosition(float(i % 320), float(i % 240));
-        scene->addChild(s, i % 7);
+        if (i % 5 == 0) s->setScaleX(-1.f);
+        if (i % 3 == 0) s->setOpacity(160);
+        layers[std::size_t(i % 20)]->addChild(s, i % 7);
     }
     for (auto _ : state) Director::getInstance()->mainLoop();
+    state.SetItemsProcessed(state.iterations() * n);
+    state.SetComplexityN(n);
     Director::reset();
     null::FakeImageRegistry::instance().clear();
 }
-BENCHMARK(BM_VisitAndDraw500Sprites);
+BENCHMARK(BM_VisitAndDrawSprites)->RangeMultiplier(10)->Range(10, 100000)->Complexity(benchmark::oN);
 
 void writePng(const std::string& file, unsigned w, unsigned h) {
     const unsigned char bytes[] = {0x89,

@@ -1,5 +1,6 @@
-// The SDL backend's software renderer: visiting and drawing a scene of 500 sprites into a memory
-// surface, the way the headless runner draws when it takes screenshots.
+// The SDL backend's software renderer: visiting and drawing scenes of sprites into a memory surface,
+// the way the headless runner draws when it takes screenshots: 500 sprites at two frame sizes, and
+// 10 to 10000 sprites at 960 x 720 (the cost per sprite stays flat).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -38,8 +39,7 @@ std::string sheetFolder() {
     return folder;
 }
 
-void BM_SoftwareDraw500Sprites(benchmark::State& state) {
-    const int w = int(state.range(0));
+void drawSprites(benchmark::State& state, int w, int count) {
     const int h = w * 3 / 4;
     Director::reset();
     FileUtils::getInstance().setAssetRoot(sheetFolder());
@@ -53,7 +53,7 @@ void BM_SoftwareDraw500Sprites(benchmark::State& state) {
 
     Scene* scene = Scene::create();
     director->runWithScene(scene);
-    for (int i = 0; i < 500; ++i) {
+    for (int i = 0; i < count; ++i) {
         Sprite* s = Sprite::create("Images/sheet.png");
         if (!s) {
             state.SkipWithError("the sheet could not be made");
@@ -67,11 +67,26 @@ void BM_SoftwareDraw500Sprites(benchmark::State& state) {
     }
     director->mainLoop();  // decodes the sheet once
     for (auto _ : state) director->mainLoop();
-    state.SetItemsProcessed(state.iterations() * 500);
+    state.SetItemsProcessed(state.iterations() * count);
+    state.SetComplexityN(count);
     Director::reset();
     FileUtils::getInstance().setAssetRoot("");
 }
+
+void BM_SoftwareDraw500Sprites(benchmark::State& state) {
+    drawSprites(state, int(state.range(0)), 500);
+}
 BENCHMARK(BM_SoftwareDraw500Sprites)->Arg(320)->Arg(960)->Unit(benchmark::kMillisecond);
+
+// The cost per sprite as the count grows, at 960 x 720: flat.
+void BM_SoftwareDrawSprites(benchmark::State& state) {
+    drawSprites(state, 960, int(state.range(0)));
+}
+BENCHMARK(BM_SoftwareDrawSprites)
+    ->RangeMultiplier(10)
+    ->Range(10, 10000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

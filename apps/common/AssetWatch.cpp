@@ -33,6 +33,14 @@ std::optional<platform::ImageSize> AssetWatch::probe(const std::string& path) {
     return size;
 }
 
+void AssetWatch::prefetch(const std::vector<std::string>& paths) {
+    if (inner_) inner_->prefetch(paths);
+}
+
+void AssetWatch::addPrefetch(const std::string& path) {
+    if (inner_) inner_->addPrefetch(path);
+}
+
 bool AssetWatch::packed(const std::string& path) {
     if (packPaths_.empty())
         for (const AssetCatalog::Entry& e : AssetCatalog::entries()) packPaths_.insert(e.path);

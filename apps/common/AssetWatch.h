@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -16,6 +17,8 @@ class AssetWatch : public platform::ImageSource {
     // Checks the folder for a pack; says so if it has none.
     void checkFolder();
     std::optional<platform::ImageSize> probe(const std::string& path) override;
+    void prefetch(const std::vector<std::string>& paths) override;
+    void addPrefetch(const std::string& path) override;
 
   private:
     void tell(const std::string& what);

@@ -24,6 +24,11 @@ class ImageSource {
     // Pixel size of the picture at a path relative to the asset root; nothing when it is missing,
     // unreadable or not a sane PNG or JPEG.
     virtual std::optional<ImageSize> probe(const std::string& path) = 0;
+    // The pictures likely to be drawn next, most wanted first: a drawing backend may decode them
+    // ahead, off the frame. The list replaces the one given before; addPrefetch adds to it.
+    // What is drawn, and whether a picture exists, never depends on it. By default nothing happens.
+    virtual void prefetch(const std::vector<std::string>& paths) { (void)paths; }
+    virtual void addPrefetch(const std::string& path) { (void)path; }
 };
 
 // One textured quad: the texture's sub-rectangle in pixels (origin top-left of the image) mapped

@@ -34,6 +34,11 @@ void Node::addChild(Node* child, int zOrder, int tag) {
     if (tag != -1) child->tag_ = tag;
     child->arrival_ = ++nextArrival;
     children_.push_back(child);
+    // The newest child of the highest z-order so far goes last: no sort needed.
+    if (!drawOrderStale_ && (drawOrder_.empty() || drawOrder_.back()->drawsBefore(child)))
+        drawOrder_.push_back(child);
+    else
+        drawOrderStale_ = true;
     if (running_) child->onEnter();
 }
 
@@ -47,6 +52,7 @@ void Node::removeChild(Node* child) {
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
+    if (!drawOrderStale_) drawOrder_.erase(std::find(drawOrder_.begin(), drawOrder_.end(), child));
     detachChild(child);
 }
 
@@ -57,6 +63,8 @@ void Node::removeFromParent() {
 void Node::removeAllChildren() {
     std::vector<Node*> children;
     children.swap(children_);
+    drawOrder_.clear();
+    drawOrderStale_ = false;
     for (Node* child : children) detachChild(child);
 }
 
@@ -66,16 +74,20 @@ Node* Node::getChildByTag(int tag) const {
     return nullptr;
 }
 
-std::vector<Node*> Node::sortedChildren() const {
-    std::vector<Node*> sorted = children_;
-    std::sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
-        return a->zOrder_ != b->zOrder_ ? a->zOrder_ < b->zOrder_ : a->arrival_ < b->arrival_;
-    });
-    return sorted;
+const std::vector<Node*>& Node::sortedChildren() const {
+    if (drawOrderStale_) {
+        drawOrder_ = children_;
+        std::sort(drawOrder_.begin(), drawOrder_.end(),
+                  [](const Node* a, const Node* b) { return a->drawsBefore(b); });
+        drawOrderStale_ = false;
+    }
+    return drawOrder_;
 }
 
 void Node::setLocalZOrder(int z) {
+    if (z == zOrder_) return;
     zOrder_ = z;
+    if (parent_) parent_->drawOrderStale_ = true;
 }
 
 void Node::scheduleUpdate() {
@@ -126,8 +138,9 @@ Vec2 Node::convertToNodeSpace(Vec2 w) const {
 void Node::visit(Renderer& renderer, const Affine& parentWorld) {
     if (!visible_) return;
     const Affine world = nodeToParentTransform().then(parentWorld);
-    // Children below zero are drawn behind the node's own content, the rest in front.
-    const std::vector<Node*> sorted = sortedChildren();
+    // Children below zero are drawn behind the node's own content, the rest in front. Drawing
+    // changes no tree, so the kept order is walked as it is.
+    const std::vector<Node*>& sorted = sortedChildren();
     std::size_t i = 0;
     for (; i < sorted.size() && sorted[i]->zOrder_ < 0; ++i) sorted[i]->visit(renderer, world);
     draw(renderer, world);

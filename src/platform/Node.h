@@ -27,8 +27,9 @@ class Node : public Ref {
     Node* getChildByTag(int tag) const;
     const std::vector<Node*>& getChildren() const { return children_; }
     Node* getParent() const { return parent_; }
-    // Children in drawing order: by z-order, then by the order they were added.
-    std::vector<Node*> sortedChildren() const;
+    // Children in drawing order: by z-order, then by the order they were added. Kept from visit to
+    // visit and sorted again only after a child was added out of order or changed its z-order.
+    const std::vector<Node*>& sortedChildren() const;
 
     void setPosition(float x, float y) { position_ = {x, y}; }
     void setPosition(Vec2 p) { position_ = p; }
@@ -89,9 +90,14 @@ class Node : public Ref {
 
   private:
     void detachChild(Node* child);
+    bool drawsBefore(const Node* other) const {
+        return zOrder_ != other->zOrder_ ? zOrder_ < other->zOrder_ : arrival_ < other->arrival_;
+    }
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
+    mutable std::vector<Node*> drawOrder_;
+    mutable bool drawOrderStale_ = false;
     Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;

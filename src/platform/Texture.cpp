@@ -25,6 +25,13 @@ void Texture::unloadAll() {
     for (Texture* texture : liveTextures()) texture->unload();
 }
 
+std::size_t Texture::decodedBytesOfAll() {
+    std::size_t bytes = 0;
+    for (const Texture* texture : liveTextures())
+        if (texture->handle_) bytes += texture->handle_->bytes();
+    return bytes;
+}
+
 Texture* Texture::create(const std::string& path, int pixelsWide, int pixelsHigh) {
     return new Texture(path, pixelsWide, pixelsHigh);
 }

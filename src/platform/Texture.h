@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ class Texture : public Ref {
     // Backend-owned decoded form of the pixels.
     struct Handle {
         virtual ~Handle() = default;
+        // Memory the decoded pixels take.
+        virtual std::size_t bytes() const { return 0; }
     };
 
     // The caller owns the one reference of the new texture (the cache does).
@@ -38,6 +41,8 @@ class Texture : public Ref {
     }
     // Drops the decoded pixels of every texture alive, cached or held by sprites.
     static void unloadAll();
+    // Bytes of the decoded pixels of every texture alive.
+    static std::size_t decodedBytesOfAll();
 
   protected:
     ~Texture() override;

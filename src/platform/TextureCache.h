@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Texture.h"
 
@@ -23,6 +24,14 @@ class TextureCache {
     // Drops every decoded picture, cached or held by a sprite, so the backend decodes again on next draw.
     void reloadAllTextures();
     std::size_t size() const { return textures_.size(); }
+    // The pictures the game will draw next (the next screen's, during the fade before it), most
+    // wanted first, so that a drawing backend can decode them ahead. The list replaces the one given
+    // before; addPrefetch adds one path to it. Pictures already decoded are left out. Nothing the game sees
+    // changes: sizes, missing pictures and what is drawn stay the same, only decoding moves.
+    void prefetch(const std::vector<std::string>& paths);
+    void addPrefetch(const std::string& path);
+    // Bytes of decoded pixels held by every texture alive, cached or held by sprites.
+    std::size_t decodedBytes() const;
 
     ~TextureCache();
 

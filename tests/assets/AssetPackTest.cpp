@@ -60,6 +60,7 @@ std::string pngHeader(int w, int h) {
     std::string s = "\x89PNG\r\n\x1a\n";
     s += be32(13) + "IHDR" + be32(std::uint32_t(w)) + be32(std::uint32_t(h));
     s += std::string("\x08\x06\x00\x00\x00", 5) + be32(0);
+    s += be32(0) + "IDAT" + be32(0x35AF061Eu);
     s += be32(0) + "IEND" + be32(0xAE426082u);
     return s;
 }
@@ -148,6 +149,12 @@ TEST_F(AssetPackTest, CheckerListsEachKindOfFault) {
         {"truncated PNG", kind(Kind::PNG),
          [](const Entry&, const std::string& g) { return g.substr(0, g.size() / 2); },
          says("unreadable: broken or truncated PNG")},
+        {"PNG with a chunk longer than the file", kind(Kind::PNG),
+         [](const Entry&, std::string g) { return g.replace(33, 4, be32(0x00620006u)); },
+         says("unreadable: broken or truncated PNG")},
+        {"PNG larger than a picture may be", kind(Kind::PNG),
+         [](const Entry&, const std::string&) { return pngHeader(4097, 20); },
+         says("too large: 4097 x 20 pixels, a picture may have at most 4096 pixels a side")},
         {"truncated JPEG", kind(Kind::JPEG),
          [](const Entry&, const std::string& g) { return g.substr(0, g.size() / 2); },
          says("unreadable: broken or truncated JPEG")},

@@ -48,7 +48,8 @@ class SceneGraphTest : public EngineTest {
 };
 
 TEST_F(SceneGraphTest, SiblingsDrawByZOrderThenArrivalWithNegativeZBehindTheParent) {
-    for (const char* p : {"a.png", "b.png", "c.png", "d.png", "parent.png"}) fakeImage(p, 10, 10);
+    for (const char* p : {"a.png", "b.png", "c.png", "d.png", "e.png", "f.png", "parent.png"})
+        fakeImage(p, 10, 10);
     Scene* scene = runScene();
     Sprite* parent = Sprite::create("parent.png");
     scene->addChild(parent);
@@ -64,6 +65,18 @@ TEST_F(SceneGraphTest, SiblingsDrawByZOrderThenArrivalWithNegativeZBehindThePare
     parent->getChildren()[2]->setVisible(false);
     director()->mainLoop();
     EXPECT_EQ(drawnPaths(), (std::vector<std::string>{"d.png", "parent.png", "a.png", "b.png"}));
+
+    // The order kept between frames follows removals and later children, in order or not.
+    parent->removeChild(parent->getChildren()[1]);  // b
+    parent->addChild(Sprite::create("e.png"), 5);
+    parent->addChild(Sprite::create("f.png"), 0);
+    director()->mainLoop();
+    EXPECT_EQ(drawnPaths(), (std::vector<std::string>{"d.png", "parent.png", "a.png", "f.png", "e.png"}));
+    parent->removeAllChildren();
+    parent->addChild(Sprite::create("b.png"), 3);
+    parent->addChild(Sprite::create("a.png"), 3);
+    director()->mainLoop();
+    EXPECT_EQ(drawnPaths(), (std::vector<std::string>{"parent.png", "b.png", "a.png"}));
 }
 
 TEST_F(SceneGraphTest, UpdatesRunInSchedulingOrderAndHonourChangesDuringTheFrame) {

@@ -9,9 +9,11 @@ using namespace platform;
 namespace {
 
 struct FakeHandle : Texture::Handle {
-    explicit FakeHandle(int* alive) : alive(alive) { ++*alive; }
+    explicit FakeHandle(int* alive, std::size_t size = 0) : alive(alive), size(size) { ++*alive; }
     ~FakeHandle() override { --*alive; }
+    std::size_t bytes() const override { return size; }
     int* alive;
+    std::size_t size;
 };
 
 class TextureCacheTest : public EngineTest {
@@ -71,6 +73,41 @@ TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNot) {
     cache().reloadAllTextures();
     EXPECT_EQ(alive, 0);
     EXPECT_FALSE(b->getTexture()->decodeFailed());
+}
+
+TEST_F(TextureCacheTest, PicturesAskedForAheadGoToTheBackendWithoutThoseDecodedAlready) {
+    fakeImage("a.png", 4, 4);
+    fakeImage("b.png", 4, 4);
+    int alive = 0;
+    RefPtr<Sprite> a = Sprite::create("a.png");
+    a->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive, 64));
+    cache().prefetch({"a.png", "b.png", "next.png"});
+    const null::NullImageSource* source = null::currentImageSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->prefetched(), (std::vector<std::string>{"b.png", "next.png"}));
+    cache().addPrefetch("later.png");
+    cache().addPrefetch("a.png");
+    EXPECT_EQ(source->prefetched(), (std::vector<std::string>{"b.png", "next.png", "later.png"}));
+    cache().prefetch({});
+    EXPECT_TRUE(source->prefetched().empty());
+    EXPECT_EQ(source->prefetchCalls(), 3u);
+}
+
+TEST_F(TextureCacheTest, DecodedBytesCountEveryTextureAliveAndFallBackWhenTheyGo) {
+    fakeImage("a.png", 4, 4);
+    fakeImage("b.png", 4, 4);
+    int alive = 0;
+    RefPtr<Sprite> a = Sprite::create("a.png");
+    RefPtr<Sprite> b = Sprite::create("b.png");
+    a->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive, 64));
+    b->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive, 100));
+    cache().removeTexture(b->getTexture());  // still counted: the sprite holds it
+    EXPECT_EQ(cache().decodedBytes(), 164u);
+    b.reset();
+    AutoreleasePool::drain();
+    EXPECT_EQ(cache().decodedBytes(), 64u);
+    cache().reloadAllTextures();
+    EXPECT_EQ(cache().decodedBytes(), 0u);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/ImageLoader.h"
+#include "platform/sdl/PixelMemory.h"
 #include "platform/sdl/SdlBackend.h"
 #include "sdl/SdlTestSupport.h"
 
@@ -125,6 +127,113 @@ TEST_F(SdlSceneTest, EachFrameStartsBlackAndPixelsPerPointScaleTheWholeScene) {
     EXPECT_EQ(big[3].substr(58), "..BBBB");
     EXPECT_EQ(big[4].substr(58), "......");
     EXPECT_EQ(big[47], std::string(64, '.'));
+}
+
+TEST_F(SdlSceneTest, APictureScaledFarPastTheFrameShowsTheSameTexelsThroughACopyClippedToTheFrame) {
+    // Scaled by 100 about the window's centre, each texel is 100 frame pixels: the frame shows the
+    // four central texels, one in each quarter, as the whole quad would have shown them.
+    writePicture(dir_ / "Images/dots.png", {"WWWW", "WRGW", "WBYW", "WWWW"});
+    writePicture(dir_ / "Images/frame.png", std::vector<std::string>(24, std::string(32, 'h')));
+    std::vector<sdl::CopyRecord> copies;
+    sdl::currentRenderer()->setCopyLog(&copies);
+    for (const std::uint8_t opacity : {std::uint8_t(255), std::uint8_t(128)}) {
+        SCOPED_TRACE(int(opacity));
+        Sprite* dots = Sprite::create("Images/dots.png");
+        dots->setPosition(160, 120);
+        dots->setScale(100.f);
+        dots->setOpacity(opacity);
+        scene_->addChild(dots);
+        const auto rows = frame();
+        if (opacity == 255) {
+            const std::string top = std::string(16, 'R') + std::string(16, 'G');
+            const std::string bottom = std::string(16, 'B') + std::string(16, 'Y');
+            EXPECT_EQ(rows[0], top);
+            EXPECT_EQ(rows[11], top);
+            EXPECT_EQ(rows[12], bottom);
+            EXPECT_EQ(rows[23], bottom);
+        }
+        ASSERT_EQ(copies.size(), 1u);
+        // What SDL was given is the frame and at most a texel around it, not a 400-pixel square.
+        const sdl::CopyRecord& copy = copies[0];
+        EXPECT_LE(copy.to[2], 32 + 2 * 100);
+        EXPECT_LE(copy.to[3], 24 + 2 * 100);
+        EXPECT_LE(copy.from[2], 3);
+        dots->removeFromParent();
+    }
+    // A full-screen picture scaled by 3000: 96000 x 72000 pixels, what a real pack's full-screen
+    // darkness scaled by 100 is on a 960 x 720 frame (handed to SDL whole, it crashed inside it).
+    Sprite* dark = Sprite::create("Images/frame.png");
+    dark->setPosition(160, 120);
+    dark->setScale(3000.f);
+    scene_->addChild(dark);
+    EXPECT_EQ(frame()[12], std::string(32, 'h'));
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_LE(copies[0].to[2], 32 + 2 * 3000);
+    EXPECT_LE(copies[0].to[3], 24 + 2 * 3000);
+}
+
+TEST_F(SdlSceneTest, OpaquePicturesAtFullOpacityAreCopiedWithoutBlending) {
+    writePicture(dir_ / "Images/solid.png", {"RR", "RR"});
+    writePicture(dir_ / "Images/holed.png", {"R_", "RR"});
+    std::vector<sdl::CopyRecord> copies;
+    sdl::currentRenderer()->setCopyLog(&copies);
+    add("Images/solid.png", 0, 0);
+    add("Images/solid.png", 40, 0)->setOpacity(128);
+    add("Images/holed.png", 80, 0);
+    frame();
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_FALSE(copies[0].blend);
+    EXPECT_TRUE(copies[1].blend);
+    EXPECT_TRUE(copies[2].blend);
+}
+
+TEST_F(SdlSceneTest, PicturesAskedForAheadAreDecodedOffTheFrameAndDrawnTheSame) {
+    writePicture(dir_ / "Images/red.png", {"RR", "RR"});
+    writePicture(dir_ / "Images/blue.png", {"BBBB", "BBBB"});
+    add("Images/red.png", 0, 0);
+    const auto plain = frame();
+    EXPECT_EQ(director()->getTextureCache().decodedBytes(), 2 * 2 * 4u);
+
+    // Asked for ahead: decoded by the worker, then drawn from what it made.
+    director()->getTextureCache().prefetch({"Images/red.png", "Images/blue.png"});
+    sdl::ImageLoader& loader = sdl::currentRenderer()->loader();
+    loader.waitIdle();
+    EXPECT_EQ(loader.decodedAhead(), 1u);  // red is decoded already
+    EXPECT_EQ(loader.readyBytes(), 4 * 2 * 4u);
+    add("Images/blue.png", 100, 100);
+    const auto ahead = frame();
+    EXPECT_EQ(loader.readyBytes(), 0u);
+    EXPECT_EQ(sdl::currentRenderer()->decodes(), 2u);
+    EXPECT_EQ(ahead[23].substr(0, 3), "RR.");
+    EXPECT_EQ(ahead[13].substr(10, 5), "BBBB.");
+    EXPECT_EQ(director()->getTextureCache().decodedBytes(), (2 * 2 + 4 * 2) * 4u);
+
+    // Once the sprites and the cache let go, no decoded byte is left.
+    scene_->removeAllChildren();
+    AutoreleasePool::drain();
+    director()->getTextureCache().removeUnusedTextures();
+    EXPECT_EQ(director()->getTextureCache().decodedBytes(), 0u);
+    EXPECT_EQ(plain[23].substr(0, 3), "RR.");
+}
+
+TEST_F(SdlSceneTest, TexturesLetGoOfAreFreedOverTheNextFramesAndGiveTheirMemoryBack) {
+    // 16 pictures of a mebibyte each, drawn once, then let go of together.
+    const std::size_t before = sdl::PixelMemory::mappedBlocks();
+    for (int i = 0; i < 16; ++i) {
+        const std::string path = "Images/big" + std::to_string(i) + ".png";
+        writePicture(dir_ / path, std::vector<std::string>(512, std::string(512, "RGB"[i % 3])));
+        add(path, 0, 0);
+    }
+    frame();
+    EXPECT_EQ(sdl::PixelMemory::mappedBlocks(), before + 16);
+    scene_->removeAllChildren();
+    AutoreleasePool::drain();
+    director()->getTextureCache().removeUnusedTextures();
+    EXPECT_EQ(director()->getTextureCache().decodedBytes(), 0u);
+    EXPECT_EQ(sdl::currentRenderer()->retiredBytes(), 16u * 512 * 512 * 4);
+    for (int i = 0; i < 16 && sdl::currentRenderer()->retiredBytes() > 0; ++i) frame();
+    EXPECT_EQ(sdl::currentRenderer()->retiredBytes(), 0u);
+    EXPECT_EQ(sdl::PixelMemory::mappedBlocks(), before);
 }
 
 TEST_F(SdlSceneTest, APictureThatFailsToDecodeDrawsNothingAndIsNotDecodedAgainEveryFrame) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,12 +65,17 @@ inline void writePicture(const std::filesystem::path& file, const std::vector<st
     SDL_FreeSurface(s);
 }
 
+inline std::string readBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 inline void writeBytes(const std::filesystem::path& file, const std::string& bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// A PNG whose header is sound (so its size can be read) but whose pixel data is missing.
+// A PNG whose header and chunks are sound (so its size can be read) but whose pixel data is not.
 inline std::string brokenPng(int w, int h) {
     auto be32 = [](std::uint32_t v) {
         return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
@@ -77,7 +83,8 @@ inline std::string brokenPng(int w, int h) {
     std::string png = "\x89PNG\r\n\x1a\n";
     png += be32(13) + "IHDR" + be32(std::uint32_t(w)) + be32(std::uint32_t(h)) +
            std::string("\x08\x06\0\0\0", 5);
-    png += be32(0);  // a wrong CRC
+    png += be32(0);                                // a wrong CRC
+    png += be32(6) + "IDAT" + "junk!!" + be32(0);  // not zlib data
     png += be32(0) + "IEND" + "\xae\x42\x60\x82";
     return png;
 }

@@ -206,9 +206,16 @@ std::string checkFile(const std::string& file, const AssetCatalog::Entry& entry,
         case Kind::JPEG:
             break;
     }
-    const std::optional<platform::ImageSize> size = platform::probeImageBytes(bytes.data(), bytes.size());
-    if (!size) return std::string("unreadable: broken or truncated ") + kindName(entry.kind);
-    return checkLayout(entry, *size, scale);
+    const platform::ImageHeader header = platform::ImageHeader::readBytes(bytes.data(), bytes.size());
+    if (header.fault == platform::ImageHeader::Fault::TooLarge) {
+        if (header.size.width == 0)
+            return "too large: " + std::to_string(bytes.size()) + " bytes, a picture file may have at most " +
+                   std::to_string(platform::kMaxImageFileBytes) + " bytes";
+        return "too large: " + sizeText(header.size.width, header.size.height) +
+               ", a picture may have at most " + std::to_string(platform::kMaxImageSide) + " pixels a side";
+    }
+    if (!header.ok()) return std::string("unreadable: broken or truncated ") + kindName(entry.kind);
+    return checkLayout(entry, header.size, scale);
 }
 
 std::vector<Problem> checkPack(const std::string& root, const std::vector<AssetCatalog::Entry>& entries) {

@@ -1,5 +1,7 @@
 #include "platform/null/NullBackend.h"
 
+#include <algorithm>
+
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/ImageHeader.h"
@@ -21,6 +23,22 @@ std::optional<ImageSize> NullImageSource::probe(const std::string& path) {
     if (auto fake = FakeImageRegistry::instance().find(path)) return fake;
     if (FileUtils::getInstance().getAssetRoot().empty()) return std::nullopt;
     return probeImageFile(FileUtils::getInstance().fullPathForAsset(path));
+}
+
+void NullImageSource::prefetch(const std::vector<std::string>& paths) {
+    ++prefetchCalls_;
+    prefetched_.clear();
+    for (const std::string& path : paths) addPrefetched(path);
+}
+
+void NullImageSource::addPrefetch(const std::string& path) {
+    ++prefetchCalls_;
+    addPrefetched(path);
+}
+
+void NullImageSource::addPrefetched(const std::string& path) {
+    if (std::find(prefetched_.begin(), prefetched_.end(), path) == prefetched_.end())
+        prefetched_.push_back(path);
 }
 
 void NullRenderer::beginFrame(Size, float) {
@@ -76,6 +94,11 @@ Backend makeBackend() {
     backend.renderer = std::make_unique<NullRenderer>();
     backend.audio = std::make_unique<NullAudioDevice>();
     return backend;
+}
+
+NullImageSource* currentImageSource() {
+    Director* d = Director::existing();
+    return d ? dynamic_cast<NullImageSource*>(d->imageSource()) : nullptr;
 }
 
 NullRenderer* currentRenderer() {

@@ -27,10 +27,22 @@ class FakeImageRegistry {
     std::map<std::string, ImageSize> sizes_;
 };
 
-// Sizes from the fake registry, else from the header of the file under the asset root.
+// Sizes from the fake registry, else from the header of the file under the asset root. Keeps the
+// list of pictures last asked to be decoded ahead, as a drawing backend would hold it.
 class NullImageSource : public ImageSource {
   public:
     std::optional<ImageSize> probe(const std::string& path) override;
+    void prefetch(const std::vector<std::string>& paths) override;
+    void addPrefetch(const std::string& path) override;
+
+    const std::vector<std::string>& prefetched() const { return prefetched_; }
+    unsigned long prefetchCalls() const { return prefetchCalls_; }
+
+  private:
+    void addPrefetched(const std::string& path);
+
+    std::vector<std::string> prefetched_;
+    unsigned long prefetchCalls_ = 0;
 };
 
 // Keeps the quads of the last frame drawn.
@@ -90,6 +102,7 @@ class NullAudioDevice : public AudioDevice {
 Backend makeBackend();
 
 // The null pieces of the director's current backend, or null when another backend is installed.
+NullImageSource* currentImageSource();
 NullRenderer* currentRenderer();
 NullAudioDevice* currentAudio();
 

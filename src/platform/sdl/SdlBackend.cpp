@@ -1,13 +1,15 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/Director.h"
+#include "platform/sdl/ImageLoader.h"
 
 namespace platform::sdl {
 
 Backend makeOffscreenBackend(int wPx, int hPx, bool withSound) {
     Backend backend;
-    backend.images = std::make_unique<SdlImageSource>();
-    backend.renderer = SdlRenderer::createOffscreen(wPx, hPx);
+    auto loader = std::make_shared<ImageLoader>();
+    backend.images = std::make_unique<SdlImageSource>(loader);
+    backend.renderer = SdlRenderer::createOffscreen(wPx, hPx, nullptr, loader);
     backend.audio = std::make_unique<SdlAudioDevice>(withSound);
     return backend;
 }

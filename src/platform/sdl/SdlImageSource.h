@@ -1,13 +1,24 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/Backend.h"
 
 namespace platform::sdl {
 
+class ImageLoader;
+
 // Picture sizes read from the PNG or JPEG header of the file in the asset folder, without decoding.
+// Pictures asked for ahead go to the loader the renderer takes its pixels from.
 class SdlImageSource : public ImageSource {
   public:
+    explicit SdlImageSource(std::shared_ptr<ImageLoader> loader = nullptr);
     std::optional<ImageSize> probe(const std::string& path) override;
+    void prefetch(const std::vector<std::string>& paths) override;
+    void addPrefetch(const std::string& path) override;
+
+  private:
+    std::shared_ptr<ImageLoader> loader_;
 };
 
 }  // namespace platform::sdl

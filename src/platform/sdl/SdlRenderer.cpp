@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/FileUtils.h"
 #include "platform/Texture.h"
+#include "platform/sdl/ImageLoader.h"
+#include "platform/sdl/PixelMemory.h"
+#include "platform/sdl/TexelSpan.h"
 
 namespace platform::sdl {
 
@@ -16,11 +20,44 @@ struct RendererCore {
     SDL_Surface* surface = nullptr;      // offscreen mode only
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;  // window mode: the frame, shown scaled in the window
+    std::shared_ptr<ImageLoader> loader;
     int width = 0;
     int height = 0;
     float pixelsPerPoint = 1.f;
     float flipHeight = 0.f;
     unsigned long decodes = 0;
+    std::vector<CopyRecord>* copyLog = nullptr;
+    // Textures let go of, freed a few at a time after the frames that follow: freeing the pixels of
+    // a whole screen at once (the intro room's 166 frames) would take a frame's time by itself.
+    struct Retired {
+        SDL_Texture* texture;
+        std::size_t bytes;
+        unsigned long made;  // decode count when it was made
+    };
+    std::vector<Retired> retired;
+    std::size_t retiredBytes = 0;
+
+    void retire(SDL_Texture* texture, std::size_t bytes, unsigned long made) {
+        retired.push_back({texture, bytes, made});
+        retiredBytes += bytes;
+    }
+    // Frees retired textures for about `budgetMs` (at least one), the latest made first: their
+    // pixels lie at the top of the heap, so the memory goes back to the system a little at a time;
+    // freed in another order, a screen's worth would come back in one trim (15 ms).
+    void freeRetired(double budgetMs) {
+        if (retired.empty()) return;
+        std::sort(retired.begin(), retired.end(),
+                  [](const Retired& a, const Retired& b) { return a.made < b.made; });
+        const Uint64 start = SDL_GetPerformanceCounter();
+        const double ticks = budgetMs * double(SDL_GetPerformanceFrequency()) / 1000.0;
+        bool first = true;
+        while (!retired.empty() && (first || double(SDL_GetPerformanceCounter() - start) < ticks)) {
+            SDL_DestroyTexture(retired.back().texture);
+            retiredBytes -= retired.back().bytes;
+            retired.pop_back();
+            first = false;
+        }
+    }
 
     ~RendererCore() {
         // Destroying the renderer frees every texture made on it, the target included.
@@ -38,10 +75,14 @@ struct SdlTextureHandle final : Texture::Handle {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    bool opaque = false;
+    std::size_t size = 0;
+    unsigned long made = 0;
 
     ~SdlTextureHandle() override {
-        if (owner.lock()) SDL_DestroyTexture(texture);
+        if (const auto core = owner.lock()) core->retire(texture, size, made);
     }
+    std::size_t bytes() const override { return size; }
 };
 
 void setError(std::string* error, const std::string& what) {
@@ -49,27 +90,42 @@ void setError(std::string* error, const std::string& what) {
 }
 
 SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& texture) {
-    const std::string file = FileUtils::getInstance().fullPathForAsset(texture.path());
-    SDL_Surface* pixels = IMG_Load(file.c_str());
+    const DecodedImage pixels = core->loader->take(FileUtils::getInstance().fullPathForAsset(texture.path()));
     if (!pixels) return nullptr;
-    SDL_Texture* made = SDL_CreateTextureFromSurface(core->renderer, pixels);
-    const int w = pixels->w;
-    const int h = pixels->h;
-    SDL_FreeSurface(pixels);
+    SDL_Texture* made = nullptr;
+    {
+        const PixelMemory::Scope ownMemory;
+        made = SDL_CreateTextureFromSurface(core->renderer, pixels.surface.get());
+    }
     if (!made) return nullptr;
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     // Nearest sampling: animation strips sit frame against frame, and filtering would bleed the
     // neighbouring frame into the edges.
     SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
     auto handle = std::make_unique<SdlTextureHandle>();
     handle->owner = core;
     handle->texture = made;
-    handle->width = w;
-    handle->height = h;
+    handle->width = pixels.width();
+    handle->height = pixels.height();
+    handle->opaque = pixels.opaque;
+    handle->size = pixels.bytes();
+    handle->made = core->decodes;
     SdlTextureHandle* raw = handle.get();
     texture.setHandle(std::move(handle));
     ++core->decodes;
     return raw;
+}
+
+// Time a frame spends freeing textures let go of.
+constexpr double kFreeBudgetMs = 1.5;
+
+// Frame pixel coordinates far beyond any frame are held where integer arithmetic stays exact.
+constexpr double kFarAway = double(1 << 30);
+std::int64_t snap(float v) {
+    return std::llround(std::clamp(double(v), -kFarAway, kFarAway));
+}
+// Texture coordinates: no picture is larger than kMaxImageSide pixels a side.
+int texelOf(float v) {
+    return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24))));
 }
 
 }  // namespace
@@ -82,7 +138,8 @@ Viewport letterbox(int frameW, int frameH, int outW, int outH) {
     return {(outW - w) / 2, (outH - h) / 2, w, h};
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int wPx, int hPx, std::string* error) {
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int wPx, int hPx, std::string* error,
+                                                          std::shared_ptr<ImageLoader> loader) {
     if (wPx <= 0 || hPx <= 0) {
         if (error) *error = "frame size must be positive";
         return nullptr;
@@ -100,19 +157,24 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int wPx, int hPx, std:
     }
     core->width = wPx;
     core->height = hPx;
+    core->loader = loader ? std::move(loader) : std::make_shared<ImageLoader>();
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(core)));
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(std::shared_ptr<SDL_Window> window, int wPx,
-                                                          int hPx, std::string* error) {
+                                                          int hPx, std::string* error,
+                                                          std::shared_ptr<ImageLoader> loader) {
     if (!window || wPx <= 0 || hPx <= 0) {
         if (error) *error = "no window or an empty frame";
         return nullptr;
     }
     auto core = std::make_shared<RendererCore>();
     core->window = std::move(window);
-    core->renderer = SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_TARGETTEXTURE);
-    if (!core->renderer) core->renderer = SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_SOFTWARE);
+    core->renderer =
+        SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!core->renderer)
+        core->renderer =
+            SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!core->renderer) {
         setError(error, "cannot make a renderer for the window");
         return nullptr;
@@ -127,10 +189,13 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(std::shared_ptr<SDL_Wi
     SDL_SetTextureScaleMode(core->target, SDL_ScaleModeLinear);
     core->width = wPx;
     core->height = hPx;
+    core->loader = loader ? std::move(loader) : std::make_shared<ImageLoader>();
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(core)));
 }
 
-SdlRenderer::SdlRenderer(std::shared_ptr<RendererCore> core) : core_(std::move(core)) {}
+SdlRenderer::SdlRenderer(std::shared_ptr<RendererCore> core) : core_(std::move(core)) {
+    PixelMemory::install();
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -142,6 +207,20 @@ int SdlRenderer::frameHeight() const {
 }
 unsigned long SdlRenderer::decodes() const {
     return core_->decodes;
+}
+std::size_t SdlRenderer::retiredBytes() const {
+    return core_->retiredBytes;
+}
+ImageLoader& SdlRenderer::loader() const {
+    return *core_->loader;
+}
+std::string SdlRenderer::driverName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(core_->renderer, &info) != 0 || !info.name) return "";
+    return info.name;
+}
+void SdlRenderer::setCopyLog(std::vector<CopyRecord>* log) {
+    core_->copyLog = log;
 }
 
 Viewport SdlRenderer::viewport() const {
@@ -159,6 +238,7 @@ void SdlRenderer::beginFrame(Size windowPoints, float pixelsPerPoint) {
     SDL_SetRenderDrawBlendMode(core_->renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(core_->renderer);
+    if (core_->copyLog) core_->copyLog->clear();
 }
 
 void SdlRenderer::drawQuad(const Quad& quad) {
@@ -170,6 +250,7 @@ void SdlRenderer::drawQuad(const Quad& quad) {
         texture->unload();
         handle = nullptr;
     }
+    const bool decodedNow = !handle;
     if (!handle) {
         if (texture->decodeFailed()) return;
         handle = decode(core_, *texture);
@@ -190,27 +271,55 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     // a plain copy samples each pixel exactly, where triangles would smear the texel grid.
     const bool upright = px[0].y == px[1].y && px[2].y == px[3].y && px[0].x == px[3].x && px[1].x == px[2].x;
     if (upright) {
-        const SDL_Rect from{int(std::lround(src.origin.x)), int(std::lround(src.origin.y)),
-                            int(std::lround(src.size.width)), int(std::lround(src.size.height))};
         // Edges snapped to whole pixels, as a GPU's pixel-centre rule would place them: a float rectangle
         // would be truncated by the software renderer, so an edge a hair above 0 would start at -1.
-        const int left = int(std::lround(std::min(px[0].x, px[1].x)));
-        const int right = int(std::lround(std::max(px[0].x, px[1].x)));
-        const int top = int(std::lround(std::min(px[0].y, px[3].y)));
-        const int bottom = int(std::lround(std::max(px[0].y, px[3].y)));
-        if (right <= left || bottom <= top) return;
-        const SDL_Rect to{left, top, right - left, bottom - top};
+        const std::int64_t left = snap(std::min(px[0].x, px[1].x));
+        const std::int64_t right = snap(std::max(px[0].x, px[1].x));
+        const std::int64_t top = snap(std::min(px[0].y, px[3].y));
+        const std::int64_t bottom = snap(std::max(px[0].y, px[3].y));
+        TexelSpan across{left, right - left, texelOf(src.origin.x), texelOf(src.size.width),
+                         px[1].x < px[0].x};
+        TexelSpan down{top, bottom - top, texelOf(src.origin.y), texelOf(src.size.height), px[3].y > px[0].y};
+        // An opaque picture at full opacity covers what is under it: a plain copy, many times faster
+        // than blending, with the same pixels.
+        const bool blend = !(handle->opaque && quad.opacity == 255);
+        // SDL's software renderer blends a scaled copy that hangs off its target through a temporary
+        // surface, and one inside it directly, rounding differently by one: a blended scaled copy
+        // that hung off the frame is clipped so that it still does, and keeps its pixels.
+        const bool scaled = across.length != across.texels || down.length != down.texels;
+        if (!across.clipTo(core_->width, scaled && blend) || !down.clipTo(core_->height, scaled && blend))
+            return;
+        const SDL_Rect from{across.texel, down.texel, across.texels, down.texels};
+        const SDL_Rect to{int(across.start), int(down.start), int(across.length), int(down.length)};
         const int flip =
-            (px[1].x < px[0].x ? SDL_FLIP_HORIZONTAL : 0) | (px[3].y > px[0].y ? SDL_FLIP_VERTICAL : 0);
+            (across.mirrored ? SDL_FLIP_HORIZONTAL : 0) | (down.mirrored ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureBlendMode(handle->texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_SetTextureAlphaMod(handle->texture, quad.opacity);
         if (flip)
             SDL_RenderCopyEx(core_->renderer, handle->texture, &from, &to, 0.0, nullptr,
                              SDL_RendererFlip(flip));
         else
             SDL_RenderCopy(core_->renderer, handle->texture, &from, &to);
+        if (core_->copyLog)
+            core_->copyLog->push_back(CopyRecord{texture->path(),
+                                                 {from.x, from.y, from.w, from.h},
+                                                 {to.x, to.y, to.w, to.h},
+                                                 flip,
+                                                 quad.opacity,
+                                                 blend,
+                                                 decodedNow});
         return;
     }
 
+    // Anything else (never made by the engine today) goes as two triangles, unless wholly outside.
+    float minX = px[0].x, maxX = px[0].x, minY = px[0].y, maxY = px[0].y;
+    for (const SDL_FPoint& p : px) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    if (!(maxX > 0.f && maxY > 0.f && minX < float(core_->width) && minY < float(core_->height))) return;
     const float u0 = src.origin.x / float(handle->width);
     const float v0 = src.origin.y / float(handle->height);
     const float u1 = (src.origin.x + src.size.width) / float(handle->width);
@@ -219,6 +328,7 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     const SDL_Color colour{255, 255, 255, quad.opacity};
     SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) vertices[i] = {px[i], colour, uv[i]};
+    SDL_SetTextureBlendMode(handle->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(handle->texture, 255);
     static const int indices[6] = {0, 1, 3, 1, 2, 3};
     SDL_RenderGeometry(core_->renderer, handle->texture, vertices, 4, indices, 6);
@@ -227,6 +337,7 @@ void SdlRenderer::drawQuad(const Quad& quad) {
 void SdlRenderer::endFrame() {
     if (!core_->target) {
         SDL_RenderFlush(core_->renderer);
+        core_->freeRetired(kFreeBudgetMs);
         return;
     }
     SDL_SetRenderTarget(core_->renderer, nullptr);
@@ -236,6 +347,7 @@ void SdlRenderer::endFrame() {
     const SDL_Rect dest{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderCopy(core_->renderer, core_->target, nullptr, &dest);
     SDL_RenderPresent(core_->renderer);
+    core_->freeRetired(kFreeBudgetMs);
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& file) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -13,6 +14,7 @@ struct SDL_Window;
 namespace platform::sdl {
 
 struct RendererCore;
+class ImageLoader;
 
 // Where a frame is shown in a larger output: the centred rectangle that keeps its aspect ratio.
 struct Viewport {
@@ -20,21 +22,38 @@ struct Viewport {
 };
 Viewport letterbox(int frameW, int frameH, int outW, int outH);
 
-// Draws quads with SDL_RenderGeometry into a frame buffer of fixed pixel size: either a memory
-// surface (SDL's software renderer, no display needed) or a render target that is shown in a window,
-// scaled to fit it. Quad corners arrive in window design points, origin bottom-left, y up; they are
-// mapped to pixels with the pixels-per-point of beginFrame and flipped so that y grows downward.
-// Pictures are decoded with SDL_image the first time they are drawn and kept in the texture's handle.
-// A picture that cannot be decoded draws nothing and is not tried again until the texture is unloaded.
+// One copy handed to SDL, as the benchmarks replay it in a plain SDL program.
+struct CopyRecord {
+    std::string path;  // the picture's asset path
+    int from[4];       // source rectangle x, y, w, h in texture pixels
+    int to[4];         // destination rectangle in frame pixels
+    int flip;          // SDL_RendererFlip bits
+    unsigned char alpha;
+    bool blend;    // drawn with SDL_BLENDMODE_BLEND (else SDL_BLENDMODE_NONE)
+    bool decoded;  // the picture was decoded for this copy (its first since it was loaded)
+};
+
+// Draws quads into a frame buffer of fixed pixel size: either a memory surface (SDL's software
+// renderer, no display needed) or a render target that is shown in a window, scaled to fit it. Quad
+// corners arrive in window design points, origin bottom-left, y up; they are mapped to pixels with the
+// pixels-per-point of beginFrame and flipped so that y grows downward. Each quad is clipped to the
+// frame on texel boundaries before SDL sees it, so a picture scaled far past the frame costs only
+// what shows. Opaque pictures drawn at full opacity are copied without blending.
+// Pictures are decoded the first time they are drawn (or ahead, by the image loader, when the game
+// said it would draw them) and kept in the texture's handle. A picture that cannot be decoded draws
+// nothing and is not tried again.
 class SdlRenderer : public Renderer {
   public:
     // A memory surface of wPx x hPx pixels drawn by the software renderer; null when SDL cannot make
-    // one (sizes below 1 pixel, out of memory).
-    static std::unique_ptr<SdlRenderer> createOffscreen(int wPx, int hPx, std::string* error = nullptr);
-    // Draws into a frame of wPx x hPx pixels and presents it in the window at the end of each frame.
+    // one (sizes below 1 pixel, out of memory). Pixels come from the loader given, else from its own.
+    static std::unique_ptr<SdlRenderer> createOffscreen(int wPx, int hPx, std::string* error = nullptr,
+                                                        std::shared_ptr<ImageLoader> loader = nullptr);
+    // Draws into a frame of wPx x hPx pixels and presents it in the window at the end of each frame,
+    // with the first accelerated renderer SDL has for the window, else its software renderer.
     // The window must outlive the renderer's use; it is kept alive by the shared pointer.
     static std::unique_ptr<SdlRenderer> createForWindow(std::shared_ptr<SDL_Window> window, int wPx, int hPx,
-                                                        std::string* error = nullptr);
+                                                        std::string* error = nullptr,
+                                                        std::shared_ptr<ImageLoader> loader = nullptr);
     ~SdlRenderer() override;
 
     void beginFrame(Size windowPoints, float pixelsPerPoint) override;
@@ -44,8 +63,16 @@ class SdlRenderer : public Renderer {
 
     int frameWidth() const;
     int frameHeight() const;
-    // Pictures decoded since creation (each texture once until it is unloaded).
+    // Pictures decoded since creation (each texture once until it is unloaded), ahead or on first draw.
     unsigned long decodes() const;
+    // Bytes of the textures let go of and not freed yet: a few are freed after each frame.
+    std::size_t retiredBytes() const;
+    // Where the pixels come from; pictures decoded ahead wait there until drawn.
+    ImageLoader& loader() const;
+    // The SDL renderer's name ("software", "opengl", ...).
+    std::string driverName() const;
+    // Records every copy handed to SDL into *log (cleared at each frame's start); null stops.
+    void setCopyLog(std::vector<CopyRecord>* log);
     // Where the frame is shown in the window's drawable area; offscreen renderers answer the frame.
     Viewport viewport() const;
 

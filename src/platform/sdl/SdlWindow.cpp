@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/ImageLoader.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlImageSource.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -52,8 +53,9 @@ Window::~Window() = default;
 
 Backend Window::makeBackend(bool withSound, std::string* error) {
     Backend backend;
-    backend.images = std::make_unique<SdlImageSource>();
-    backend.renderer = SdlRenderer::createForWindow(window_, frameW_, frameH_, error);
+    auto loader = std::make_shared<ImageLoader>();
+    backend.images = std::make_unique<SdlImageSource>(loader);
+    backend.renderer = SdlRenderer::createForWindow(window_, frameW_, frameH_, error, loader);
     backend.audio = std::make_unique<SdlAudioDevice>(withSound);
     return backend;
 }
