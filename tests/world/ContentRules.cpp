@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "app/Placement.h"
 #include "objects/InteractiveObject.h"
 #include "objects/Invotory.h"
 
@@ -130,10 +131,19 @@ Reach ContentRules::reach(const Progress& p) const {
     return r;
 }
 
+// A tap reaches the object only inside its tap area, on the screen.
+bool ContentRules::tappable(int o) const {
+    const platform::Rect& a = c_.record(o, kIdle).hitArea;
+    return a.size.width > 0.f && a.size.height > 0.f && a.origin.x < placement::DESIGN_SIZE.width &&
+           a.origin.y < placement::DESIGN_SIZE.height && a.origin.x + a.size.width > 0.f &&
+           a.origin.y + a.size.height > 0.f;
+}
+
 bool ContentRules::keyMet(int o, const Progress& p) const {
     // Once the stack stands, any tap on its screen sets its object off.
     if (screenOf(o) == c_.stack.screen && p.stacked) return true;
     const int k = key(o);
+    if (k != ITEM_WORD && !tappable(o)) return false;
     if (k == ITEM_NONE) return true;
     if (Invotory::isShown(k)) return p.holds(k);
     switch (k) {

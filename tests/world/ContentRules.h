@@ -96,6 +96,7 @@ class ContentRules {
     bool worldLink(int from, int to) const;
     Reach reach(const Progress& p) const;
 
+    bool tappable(int o) const;
     bool keyMet(int o, const Progress& p) const;
     bool ready(int o, const Progress& p, const Reach& r) const;
     // What can be done now: the ways to the next world alone, or everything else.

@@ -220,6 +220,13 @@ std::string Solver::why(int o, const Progress& p, const Reach& r) const {
     const int k = key(o);
     if (screen == c_.stack.screen && k == ITEM_TRIO_STACKED)
         return "it waits for the stack: " + whyStack(p, r);
+    if (k != ITEM_WORD && !tappable(o)) {
+        const platform::Rect& a = c_.record(o, kIdle).hitArea;
+        char area[96];
+        std::snprintf(area, sizeof area, "(%g, %g, %g, %g)", a.origin.x, a.origin.y, a.size.width,
+                      a.size.height);
+        return std::string("no tap reaches it: its tap area ") + area + " is empty or off the screen";
+    }
     if (Invotory::isShown(k)) return "it needs " + itemLabel(k) + ", " + whyItem(k, p);
     switch (k) {
         case ITEM_TRIO_STACKED:

@@ -117,6 +117,13 @@ const Breakage kBreakages[] = {
       {"guard object 32 WebCut (screen 60, world 3)",
        "screen 60 is never reached (the way is held by guard object 28 StalkingSpiderSuccess (screen 49))"},
       {"world 3 has no way on to world 4", "object 33 m3_24_open (screen 66)"}}},
+    // The golden apple's tap area slides off the screen.
+    {"TapAreaOffTheScreen",
+     [](GameContent& c) {
+         c.animations[0].hitArea.origin = {330.f, 170.f};
+     },
+     {{"object 0 FruitGet (screen 2, world 1)",
+       "its tap area (330, 170, 20, 20) is empty or off the screen"}}},
     // The snake, world 2's way on, moved into world 1, ahead of the diamond it wants.
     {"WorldExitBeforeItsItem",
      [](GameContent& c) { c.idToScreen[15] = 9; },
