@@ -92,7 +92,6 @@ bool GameMenu::init() {
     const platform::Size win = director->getWinSize();
     layoutSize = placement::layoutSize();
     const float W = layoutSize.width;
-    const float H = layoutSize.height;
 
     placement::fitToDesignArea(this, layoutSize);
 
@@ -102,8 +101,8 @@ bool GameMenu::init() {
     if (blackSprite) {
         const platform::Size s = blackSprite->getContentSize();
         if (s.width > 0.f && s.height > 0.f)
-            blackSprite->setScale(std::max(win.width / s.width, H / s.height));
-        blackSprite->setPosition(W * 0.5f, H * 0.5f);
+            blackSprite->setScale(std::max(win.width / s.width, win.height / s.height));
+        blackSprite->setPosition(W * 0.5f, win.height * 0.5f);
         overlayLayer->addChild(blackSprite, 0);
     }
     if (MainScene::currentScene) MainScene::currentScene->addChild(overlayLayer, 1000);
@@ -374,7 +373,7 @@ void GameMenu::openArtwork(int artwork) {
         if (s.width > 0.f && s.height > 0.f)
             artworkSprite->setScale(std::min(layoutSize.height / s.height, layoutSize.width / s.width));
         if (overlayLayer) overlayLayer->addChild(artworkSprite);
-        artworkSprite->setPosition(win.width * 0.5f, layoutSize.height * 0.5f);
+        artworkSprite->setPosition(win.width * 0.5f, win.height * 0.5f);
         // Each artwork is read from its file every time it is opened.
         platform::Director::getInstance()->getTextureCache().removeTexture(artworkSprite->getTexture());
     }
