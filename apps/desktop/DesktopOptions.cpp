@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drive/GameLaunch.h"
+
 #ifndef MUSICOM_DEFAULT_ASSETS
 #define MUSICOM_DEFAULT_ASSETS "assets"
 #endif
@@ -20,17 +22,6 @@ bool parseLong(const std::string& text, long low, long high, long& out) {
     const long value = std::strtol(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || value < low || value > high) return false;
     out = value;
-    return true;
-}
-
-bool parseSize(const std::string& text, int& w, int& h) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    long lw = 0, lh = 0;
-    if (!parseLong(text.substr(0, x), 1, 16384, lw) || !parseLong(text.substr(x + 1), 1, 16384, lh))
-        return false;
-    w = int(lw);
-    h = int(lh);
     return true;
 }
 
@@ -57,7 +48,8 @@ std::string desktopUsage() {
            "a screenshot into the save directory.\n"
            "\n"
            "Options:\n"
-           "  --window WxH            window size in pixels (default 960x720)\n"
+           "  --window WxH            window size in pixels (default 960x720; each side 1..16384, at\n"
+           "                          most 8192 x 8192 pixels in all)\n"
            "  --assets DIR            asset pack folder (default: the pack the build "
            "made, " MUSICOM_DEFAULT_ASSETS
            ")\n"
@@ -105,8 +97,8 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* 
         } else if (arg == "--mute") {
             o.mute = true;
         } else if (arg == "--window") {
-            if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight))
-                return fail("--window needs a size like 960x720");
+            if (!value(v) || !parseFrameSize(v, o.windowWidth, o.windowHeight))
+                return fail("--window needs a size like 960x720, " + frameSizeRule());
         } else if (arg == "--assets") {
             if (!value(o.assetDir) || o.assetDir.empty()) return fail("--assets needs a folder");
         } else if (arg == "--save-dir") {

@@ -13,6 +13,7 @@
 #include "menu/GameMenu.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "platform/FileUtils.h"
 #include "save/DataArchive.h"
 #include "story/Room.h"
 #include "world/Game.h"
@@ -63,6 +64,8 @@ std::string readEnded(const InputSink& game) {
 }
 
 std::string readSaves(const InputSink& game) {
+    // What the saves asked for so far leave on disk.
+    platform::FileUtils::getInstance().writer().flush();
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(game.writableDir(), ec))
