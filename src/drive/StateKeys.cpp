@@ -14,6 +14,7 @@
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/FolderLock.h"
 #include "save/DataArchive.h"
 #include "story/Room.h"
 #include "world/Game.h"
@@ -69,7 +70,9 @@ std::string readSaves(const InputSink& game) {
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(game.writableDir(), ec))
-        if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+        // The desktop game's lock on the folder is no save.
+        if (entry.is_regular_file(ec) && entry.path().filename() != platform::FolderLock::FILE_NAME)
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ",") + name;
@@ -262,7 +265,10 @@ const std::vector<StateKey> keys = withPlayKeys(withMenuKeys({
     {"volume", true, "music volume 0..1", readVolume},
     {"playing", true, "1 while the music channel plays (not paused, not stopped)", readPlaying},
     {"ended", true, "1 once the app has ended (the back key on a splash or the menu)", readEnded},
-    {"saves", false, "the files of the writable directory, sorted, comma-separated", readSaves},
+    {"saves", false,
+     "the files of the writable directory, sorted, comma-separated (once the saves asked for are on disk; "
+     "without the desktop game's musicom.lock)",
+     readSaves},
 }));
 
 }  // namespace
