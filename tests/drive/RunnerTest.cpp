@@ -1,9 +1,11 @@
 // musicom-run as a user runs it: its command line, its scripts and its save folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +117,37 @@ TEST_F(RunnerTest, AMissingSaveFolderIsMadeAndAFailedSaveIsSaidOnceWhileTheGameP
     r = run({"--save-dir", "file/saves", "play.run"});
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.err.find("cannot make the save directory file/saves"), std::string::npos) << r.err;
+}
+
+// A pack whose info file is a folder, a FIFO or records no sane scale neither stops nor holds up the
+// run: the file is named once on stderr, and the pictures are taken at scale 1.
+TEST_F(RunnerTest, ABadPackInfoFileIsSaidOnceAndTheRunGoesOn) {
+    write("ok.run", "wait 30\nexpect top == 0\n");
+    const fs::path pack = dir_ / "pack";
+    const fs::path info = pack / "pack.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"folder", [&] { fs::create_directory(info); }, "is not a readable regular file"},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(info.c_str(), 0600), 0); }, "is not a readable regular file"},
+        {"empty", [&] { std::ofstream(info) << ""; }, "is empty"},
+        {"minus one", [&] { std::ofstream(info) << "scale -1\n"; }, "holds no \"scale N\" line"},
+        {"1e9", [&] { std::ofstream(info) << "scale 1e9\n"; }, "holds no \"scale N\" line"},
+        {"text", [&] { std::ofstream(info) << "scale big\n"; }, "holds no \"scale N\" line"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(pack);
+        fs::create_directories(pack);
+        c.make();
+        const Outcome r = run({"--assets", pack.string(), "ok.run"});
+        EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.err;
+        const std::string said = "the asset pack's pack.txt in " + pack.string() + " " + c.reported;
+        EXPECT_EQ(countOf(r.err, said), 1) << c.name << ": " << r.err;
+        EXPECT_EQ(countOf(r.err, "pack.txt"), 1) << c.name << ": " << r.err;
+    }
 }
 
 }  // namespace
