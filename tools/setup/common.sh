@@ -2,7 +2,7 @@
 # and build a CMake preset. Sourced, not run.
 
 MUSICOM_PACKAGES=(
-  cmake ninja-build g++ pkg-config ccache clang-format
+  cmake ninja-build g++ pkg-config ccache clang-format clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev
