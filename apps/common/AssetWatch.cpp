@@ -21,8 +21,12 @@ void AssetWatch::checkFolder() {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder_, ec))
         tell("no asset pack in " + folder_ + " (no such folder)");
-    else if (!std::filesystem::exists(std::filesystem::path(folder_) / AssetCatalog::kPackInfoFile, ec))
+    else if (const AssetCatalog::PackInfo info = AssetCatalog::readPackInfo(folder_); !info.present)
         tell("no asset pack in " + folder_ + " (no " + AssetCatalog::kPackInfoFile + ")");
+    else if (!info.problem.empty())
+        // Said apart from the missing pictures: the pictures may all be there, at another scale.
+        std::fprintf(stderr, "%s: the asset pack's %s in %s %s; its pictures are taken at scale 1\n",
+                     program_.c_str(), AssetCatalog::kPackInfoFile, folder_.c_str(), info.problem.c_str());
 }
 
 std::optional<platform::ImageSize> AssetWatch::probe(const std::string& path) {

@@ -9,12 +9,13 @@
 
 // Passes picture look-ups through to the backend's image source and says once on stderr when the
 // asset folder has no pack, or only part of one: at start when its info file is missing, else at
-// the first picture of the pack that is missing. The game keeps running either way.
+// the first picture of the pack that is missing. An info file that records no valid scale is said
+// once at start too. The game keeps running either way.
 class AssetWatch : public platform::ImageSource {
   public:
     // program names the tool in its message ("musicom-desktop", "musicom-run").
     AssetWatch(std::unique_ptr<platform::ImageSource> inner, std::string folder, std::string program);
-    // Checks the folder for a pack; says so if it has none.
+    // Checks the folder for a pack and its info file; says so if it has none or the file is bad.
     void checkFolder();
     std::optional<platform::ImageSize> probe(const std::string& path) override;
     void prefetch(const std::vector<std::string>& paths) override;

@@ -106,6 +106,7 @@ void DesktopLoop::runFrame(bool counted) {
     if (counted) settle();
     input_.frame(counted);
     ++frames_;
+    saves_.poll();
     if (native::hasEnded()) {
         closed_ = true;
         return;

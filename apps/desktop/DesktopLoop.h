@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "common/SaveWatch.h"
 #include "drive/InputSink.h"
 
 class GameInput;
@@ -30,6 +31,8 @@ class DesktopLoop : public InputSink {
     void setLive(bool live) { live_ = live; }
     // Frames run so far, a shortcut's included.
     long frames() const { return frames_; }
+    // Says once on stderr that a save failed (done after every frame too).
+    void reportSaves() { saves_.poll(); }
 
     void touchDown(float x, float y) override;
     void touchMove(float x, float y) override;
@@ -65,5 +68,6 @@ class DesktopLoop : public InputSink {
     bool inShortcut_ = false;
     long frames_ = 0;
     std::string pendingShot_;
+    SaveWatch saves_{"musicom-desktop"};
     std::chrono::steady_clock::time_point next_;
 };

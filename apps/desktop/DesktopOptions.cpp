@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drive/GameLaunch.h"
+
 #ifndef MUSICOM_DEFAULT_ASSETS
 #define MUSICOM_DEFAULT_ASSETS "assets"
 #endif
@@ -20,17 +22,6 @@ bool parseLong(const std::string& text, long low, long high, long& out) {
     const long value = std::strtol(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || value < low || value > high) return false;
     out = value;
-    return true;
-}
-
-bool parseSize(const std::string& text, int& w, int& h) {
-    const auto x = text.find('x');
-    if (x == std::string::npos) return false;
-    long lw = 0, lh = 0;
-    if (!parseLong(text.substr(0, x), 1, 16384, lw) || !parseLong(text.substr(x + 1), 1, 16384, lh))
-        return false;
-    w = int(lw);
-    h = int(lh);
     return true;
 }
 
@@ -57,18 +48,23 @@ std::string desktopUsage() {
            "a screenshot into the save directory.\n"
            "\n"
            "Options:\n"
-           "  --window WxH            window size in pixels (default 960x720)\n"
+           "  --window WxH            window size in pixels (default 960x720; each side 1..16384, at\n"
+           "                          most 8192 x 8192 pixels in all)\n"
            "  --assets DIR            asset pack folder (default: the pack the build "
            "made, " MUSICOM_DEFAULT_ASSETS
            ")\n"
            "  --save-dir DIR          where the saves go (default: $XDG_DATA_HOME/musicom or\n"
-           "                          ~/.local/share/musicom), created when missing\n"
+           "                          ~/.local/share/musicom), created when missing; one running game\n"
+           "                          at a time per folder\n"
            "  --record FILE           write the input as a musicom-run script, to replay the session "
            "exactly\n"
            "  --replay FILE           play the input of a musicom-run script, then hand over to the player\n"
            "                          (every command runs as in musicom-run: print writes the state line,\n"
            "                          a failed expect ends the game as musicom-run ends)\n"
+           "  --play SLOT             start (or load) save slot SLOT (0..2) at once, as musicom-run's play\n"
+           "                          does: the window opens on the play screen\n"
            "  --warp N                once in play, go to screen N (1..72) the way a change of world goes\n"
+           "                          (with --play 0 --warp 39 the window opens on screen 39)\n"
            "  --seed N                seed of the game's random numbers (default 1, as musicom-run)\n"
            "  --mute                  no sound\n"
            "  --help                  this text\n"
@@ -79,7 +75,8 @@ std::string desktopUsage() {
            "  --quit-after N              quit after N frames\n"
            "\n"
            "Exit status: 0 when the game ends or its window is closed, 1 when a file or folder cannot be\n"
-           "read or written or an expectation of the replayed script fails, 2 for a fault of the command\n"
+           "read or written, when another running game holds the save folder or an expectation of the\n"
+           "replayed script fails, 2 for a fault of the command\n"
            "line, when there is no display or when a replayed command cannot be carried out.\n"
            "\n"
            "Without a display, run it under a virtual X server:\n"
@@ -105,8 +102,8 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* 
         } else if (arg == "--mute") {
             o.mute = true;
         } else if (arg == "--window") {
-            if (!value(v) || !parseSize(v, o.windowWidth, o.windowHeight))
-                return fail("--window needs a size like 960x720");
+            if (!value(v) || !parseFrameSize(v, o.windowWidth, o.windowHeight))
+                return fail("--window needs a size like 960x720, " + frameSizeRule());
         } else if (arg == "--assets") {
             if (!value(o.assetDir) || o.assetDir.empty()) return fail("--assets needs a folder");
         } else if (arg == "--save-dir") {
@@ -115,6 +112,10 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* 
             if (!value(o.recordFile) || o.recordFile.empty()) return fail("--record needs a file");
         } else if (arg == "--replay") {
             if (!value(o.replayFile) || o.replayFile.empty()) return fail("--replay needs a file");
+        } else if (arg == "--play") {
+            long n = 0;
+            if (!value(v) || !parseLong(v, 0, 2, n)) return fail("--play needs a save slot: 0, 1 or 2");
+            o.playSlot = int(n);
         } else if (arg == "--warp") {
             long n = 0;
             if (!value(v) || !parseLong(v, 1, 72, n))

@@ -10,6 +10,7 @@ struct DesktopOptions {
     std::string saveDir;   // default: $XDG_DATA_HOME/musicom or ~/.local/share/musicom
     std::string recordFile;
     std::string replayFile;
+    int playSlot = -1;   // --play: the save slot started (or loaded) at once; -1: none
     int warpScreen = 0;  // 0: none
     long seed = 1;
     bool mute = false;

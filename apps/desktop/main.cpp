@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
 #include "DesktopLoop.h"
@@ -14,9 +12,13 @@
 #include "InputRecorder.h"
 #include "app/NativeEntry.h"
 #include "common/AssetWatch.h"
+#include "common/ScriptFile.h"
 #include "drive/GameLaunch.h"
+#include "drive/PlayShortcuts.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
+#include "platform/FileUtils.h"
+#include "platform/FolderLock.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -25,14 +27,13 @@ const char* const kName = "musicom-desktop";
 
 // Reads and checks the whole script; false with "FILE:LINE: fault" (or why it cannot be read).
 bool loadScript(const std::string& file, std::vector<script::Command>& commands, std::string* error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        *error = file + ": cannot be read";
+    std::string text;
+    std::string why;
+    if (!readScriptFile(file, text, &why)) {
+        *error = file + ": cannot be read: " + why;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    script::ParseResult parsed = script::parse(text.str());
+    script::ParseResult parsed = script::parse(text);
     if (!parsed.ok()) {
         *error = file + ":" + std::to_string(parsed.errorLine) + ": " + parsed.error;
         return false;
@@ -82,6 +83,13 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // One running game per save folder: a second one would write over the first one's saves.
+    platform::FolderLock lock;
+    if (!lock.acquire(saveDir, &error)) {
+        std::fprintf(stderr, "%s: %s; close that game first or give another folder with --save-dir DIR\n",
+                     kName, error.c_str());
+        return 1;
+    }
 
     auto window = platform::sdl::Window::open("Musicom", options.windowWidth, options.windowHeight, &error);
     if (!window) {
@@ -117,6 +125,8 @@ int main(int argc, char** argv) {
     launch.assetRoot = options.assetDir;
     launch.writableDir = saveDir;
     launch.seed = options.seed;
+    // Saves go to disk on the writer's thread, so that no frame waits on the disk.
+    platform::FileUtils::getInstance().writer().start();
     launchGame(std::move(backend), launch);
 
     GameInput input(frameW, frameH, recorder.isOpen() ? &recorder : nullptr);
@@ -127,6 +137,11 @@ int main(int argc, char** argv) {
     settings.screenshotFile = options.screenshotFile;
     settings.quitAfter = options.quitAfter;
     DesktopLoop loop(*window, input, settings);
+
+    // --play starts (or loads) the slot at once, as the runner's play does.
+    if (options.playSlot >= 0 && !PlayShortcuts::play(loop, options.playSlot) && !loop.closed())
+        std::fprintf(stderr, "%s: slot %d did not reach the play screen; going on\n", kName,
+                     options.playSlot);
 
     // A replay runs every musicom-run command through the runner's own interpreter; a failed
     // expectation or a command that cannot be carried out ends the game with the runner's exit code.
@@ -144,6 +159,8 @@ int main(int argc, char** argv) {
     while (status == 0 && !loop.closed()) loop.runFrame(true);
 
     recorder.finish();
+    platform::FileUtils::getInstance().writer().flush();
+    loop.reportSaves();
     native::shutdown();
     return status;
 }

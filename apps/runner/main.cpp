@@ -1,7 +1,7 @@
 // musicom-run: plays a script of the headless game and checks its expectations.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -10,8 +10,12 @@
 
 #include "app/HeadlessGame.h"
 #include "common/AssetWatch.h"
+#include "common/SaveWatch.h"
+#include "common/ScriptFile.h"
+#include "drive/GameLaunch.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
+#include "platform/FileUtils.h"
 
 #ifdef MUSICOM_HAVE_SDL
 #include "platform/null/NullBackend.h"
@@ -29,13 +33,16 @@ void printHelp(std::ostream& out) {
            "\n"
            "options:\n"
            "  --assets DIR      the asset pack (default: none, every picture and sound is missing)\n"
-           "  --save-dir DIR    the writable directory of the save files (default: a fresh temporary one)\n"
-           "  --frame WxH       the device frame in pixels (default 320x240)\n"
+           "  --save-dir DIR    the writable directory of the save files, made when missing (default: a\n"
+           "                    fresh temporary one)\n"
+           "  --frame WxH       the device frame in pixels (default 320x240; each side 1..16384, at\n"
+           "                    most 8192 x 8192 pixels in all)\n"
            "  --seed N          seed of the random numbers (default 1)\n"
            "  --trace           print the state line after every frame\n"
            "  --help            this text\n"
            "\n"
-           "commands (X Y are design points: origin top-left, y down, 320 x 240):\n"
+           "commands (X Y are design points: origin top-left, y down, 320 x 240; each from -1000000 to\n"
+           "1000000):\n"
         << script::commandsHelp()
         << "\n"
            "state keys (print, expect, until):\n"
@@ -45,19 +52,6 @@ void printHelp(std::ostream& out) {
 int usageError(const std::string& message) {
     std::cerr << "musicom-run: " << message << "\n(musicom-run --help for the options)\n";
     return script::EXIT_SCRIPT_ERROR;
-}
-
-bool parseFrame(const std::string& text, int& width, int& height) {
-    int w = 0;
-    int h = 0;
-    char x = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X'))
-        return false;
-    if (w <= 0 || h <= 0) return false;
-    width = w;
-    height = h;
-    return true;
 }
 
 bool parseSeed(const std::string& text, long& seed) {
@@ -90,8 +84,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--save-dir") {
             if (!value(options.writableDir)) return usageError("--save-dir needs a directory");
         } else if (arg == "--frame") {
-            if (!value(text) || !parseFrame(text, options.frameWidth, options.frameHeight))
-                return usageError("--frame needs WxH in pixels, both above 0");
+            if (!value(text) || !parseFrameSize(text, options.frameWidth, options.frameHeight))
+                return usageError("--frame needs WxH in pixels, " + frameSizeRule());
         } else if (arg == "--seed") {
             if (!value(text) || !parseSeed(text, options.seed))
                 return usageError("--seed needs a whole number");
@@ -111,9 +105,9 @@ int main(int argc, char** argv) {
     if (scriptPath == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     } else {
-        std::ifstream file(scriptPath, std::ios::binary);
-        if (!file) return usageError("cannot read " + scriptPath);
-        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        std::string why;
+        if (!readScriptFile(scriptPath, text, &why))
+            return usageError("cannot read " + scriptPath + ": " + why);
     }
     settings.name = scriptPath == "-" ? "stdin" : scriptPath;
 
@@ -141,10 +135,28 @@ int main(int argc, char** argv) {
         };
     }
 
+    // A save directory that does not exist yet is made, as the desktop game makes its own.
+    if (!options.writableDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.writableDir, ec);
+        if (!std::filesystem::is_directory(options.writableDir, ec))
+            return usageError("cannot make the save directory " + options.writableDir + ": " +
+                              (ec ? ec.message() : "not a directory"));
+    }
+
+    // Saves go to disk on the writer's thread, off the frames, as in the desktop game; a failed one is
+    // said once and the run goes on.
+    platform::FileWriter& writer = platform::FileUtils::getInstance().writer();
+    SaveWatch saves("musicom-run");
+    options.afterFrame = [&saves] { saves.poll(); };
     try {
+        writer.start();
         HeadlessGame game(options);
         game.start();
-        return script::run(game, parsed.commands, settings, std::cout, std::cerr);
+        const int code = script::run(game, parsed.commands, settings, std::cout, std::cerr);
+        writer.flush();
+        saves.poll();
+        return code;
     } catch (const std::exception& e) {
         std::cerr << "musicom-run: " << e.what() << '\n';
         return script::EXIT_SCRIPT_ERROR;

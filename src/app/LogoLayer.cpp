@@ -23,7 +23,7 @@ bool LogoLayer::initWithPictures(const Pictures& pictures) {
     if (size.width <= 0.f || size.height <= 0.f) return false;
 
     setScaleX(layout.width / size.width);
-    setScaleY(win.height / size.height);
+    setScaleY(layout.height / size.height);
     picture->setPosition(win.width / 2.f, win.height / 2.f);
     addChild(picture, 0);
     return true;

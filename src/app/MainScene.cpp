@@ -81,6 +81,7 @@ bool MainScene::init() {
     lateralLayer = platform::Layer::create();
     placement::fitToDesignArea(lateralLayer, placement::layoutSize());
     if (currentScene) currentScene->addChild(lateralLayer, LATERAL_Z_ORDER);
+    coverBandsAboveAndBelow();
 
     leftBand.reset();
     rightBand.reset();
@@ -243,8 +244,7 @@ void MainScene::changeLateralLayer(const char* path) {
 
     leftBand = platform::Sprite::create(path);
     rightBand = platform::Sprite::create(path);
-    const platform::Size win = platform::Director::getInstance()->getWinSize();
-    const platform::Size layout{placement::layoutSize().width, win.height};
+    const platform::Size layout = placement::layoutSize();
     if (leftBand) {
         placement::setAtPoint(leftBand, -leftBand->getContentSize().width, 0.f, layout);
         lateralLayer->addChild(leftBand);
@@ -253,6 +253,24 @@ void MainScene::changeLateralLayer(const char* path) {
         placement::setAtPoint(rightBand, placement::DESIGN_SIZE.width, 0.f, layout);
         lateralLayer->addChild(rightBand);
     }
+}
+
+void MainScene::coverBandsAboveAndBelow() {
+    const platform::Size win = platform::Director::getInstance()->getWinSize();
+    const float band = (win.height - placement::layoutSize().height) / 2.f;
+    if (!(band > 0.f) || !currentScene) return;
+    coverLayer = platform::Layer::create();
+    for (const float centreY : {band / 2.f, win.height - band / 2.f}) {
+        platform::Sprite* cover = platform::Sprite::create(placement::BLACK_PICTURE);
+        if (!cover) break;
+        const platform::Size s = cover->getContentSize();
+        if (!(s.width > 0.f && s.height > 0.f)) break;
+        cover->setScaleX(win.width / s.width);
+        cover->setScaleY(band / s.height);
+        cover->setPosition(win.width / 2.f, centreY);
+        coverLayer->addChild(cover);
+    }
+    currentScene->addChild(coverLayer, LATERAL_Z_ORDER);
 }
 
 void MainScene::onBackKey() {

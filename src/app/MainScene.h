@@ -80,6 +80,8 @@ class MainScene : public platform::Layer {
     platform::RefPtr<platform::Layer> lateralLayer;
     platform::RefPtr<platform::Sprite> leftBand;
     platform::RefPtr<platform::Sprite> rightBand;
+    // On a frame narrower than 4:3, the black bands above and below the design area (else null).
+    platform::RefPtr<platform::Layer> coverLayer;
     Screen activeScreen = SCREEN_MAKER_SPLASH;
     Screen requestedScreen = SCREEN_MAKER_SPLASH;
     bool changingScreen = false;
@@ -93,6 +95,9 @@ class MainScene : public platform::Layer {
   private:
     // Stores a new screen layer; a missing one counts as having asked to leave at once.
     static void installLayer(platform::Layer* layer);
+    // A window taller than the design area (a frame narrower than 4:3) shows it between two black
+    // bands, above everything as the side bands are, so that nothing placed off the area shows.
+    void coverBandsAboveAndBelow();
     // Whether the machine may act on a request to leave the current screen.
     bool leaveRequested() const { return quitScreen && !changingScreen; }
 };

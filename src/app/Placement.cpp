@@ -1,6 +1,7 @@
 #include "app/Placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Director.h"
 
@@ -8,9 +9,12 @@ namespace placement {
 
 platform::Size layoutSize() {
     const platform::Size win = platform::Director::getInstance()->getWinSize();
-    const float w =
-        win.width - static_cast<float>(static_cast<int>(win.width) % static_cast<int>(DESIGN_SIZE.width));
-    return {w, win.height};
+    // The whole part of the width modulo 320, in double: no int conversion of an unbounded width.
+    const double width = std::isfinite(win.width) && win.width > 0.f ? win.width : 0.0;
+    const double rounded = width - std::fmod(std::trunc(width), double(DESIGN_SIZE.width));
+    // The window always holds the whole design area: never less than one design width, and the
+    // design height (a window taller than that has bands above and below the area).
+    return {std::max(DESIGN_SIZE.width, static_cast<float>(rounded)), DESIGN_SIZE.height};
 }
 
 void fitToDesignArea(platform::Layer* layer, platform::Size layout) {
@@ -59,8 +63,12 @@ platform::Vec2 touchToDesign(platform::Vec2 windowPoint, const platform::Layer* 
                              platform::Size layout) {
     const platform::Size win = platform::Director::getInstance()->getWinSize();
     const double dx = static_cast<double>(windowPoint.x) - (win.width / 2.0 - layout.width / 2.0);
+    // The window points below the design area: none under the fixed height, the lower band on a
+    // frame narrower than the design aspect.
+    const float dy =
+        static_cast<float>(static_cast<double>(windowPoint.y) - (win.height / 2.0 - layout.height / 2.0));
     const float x = static_cast<float>(dx / layer->getScaleX());
-    const float y = static_cast<float>(DESIGN_SIZE.height - windowPoint.y / layer->getScaleY());
+    const float y = layout.height - dy / layer->getScaleY();
     return {x, y};
 }
 

@@ -14,7 +14,8 @@ inline constexpr platform::Size DESIGN_SIZE{320.f, 240.f};
 // The black sheet that fades, overlays and the cave's darkness scale over the window.
 inline constexpr const char* BLACK_PICTURE = "Images/blackImage.png";
 
-// The window width in design points rounded down to a multiple of 320, and the window height.
+// The window width in design points rounded down to a multiple of 320 (at least 320), and the design
+// height, which is the window height whenever the frame is at least as wide as 4:3.
 platform::Size layoutSize();
 
 // Fits a layer to the design area: scale X layout width / 320, scale Y layout height / 240, its local

@@ -1,7 +1,7 @@
 #include "catalog/AssetCatalog.h"
 
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
+
 #include <sstream>
 
 #include "catalog/AssetBuilder.h"
@@ -59,12 +59,29 @@ int AssetCatalog::parsePackScale(const std::string& text) {
     return 0;
 }
 
+AssetCatalog::PackInfo AssetCatalog::readPackInfo(const std::string& root) {
+    PackInfo info;
+    const std::string path = root + "/" + kPackInfoFile;
+    struct stat st {};
+    // lstat: a symbolic link counts as there, even when it leads nowhere or round in a loop.
+    if (::lstat(path.c_str(), &st) != 0) return info;
+    info.present = true;
+    const auto bytes = platform::FileUtils::readRegularFile(path, kMaxPackInfoBytes + 1);
+    if (!bytes)
+        info.problem = "is not a readable regular file";
+    else if (bytes->empty())
+        info.problem = "is empty";
+    else if (bytes->size() > kMaxPackInfoBytes)
+        info.problem = "is larger than " + std::to_string(kMaxPackInfoBytes / 1024) + " KiB";
+    else if (const int scale = parsePackScale(std::string(bytes->begin(), bytes->end())); scale > 0)
+        info.scale = scale;
+    else
+        info.problem = "holds no \"scale N\" line with N in 1.." + std::to_string(kMaxPackScale);
+    return info;
+}
+
 int AssetCatalog::readPackScale(const std::string& root) {
-    std::ifstream in(root + "/" + kPackInfoFile);
-    if (!in) return 1;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const int scale = parsePackScale(text);
-    return scale > 0 ? scale : 1;
+    return readPackInfo(root).scale;
 }
 
 std::string AssetCatalog::packInfoText(int scale) {

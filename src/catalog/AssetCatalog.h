@@ -120,6 +120,20 @@ class AssetCatalog {
     // Every file, each path once, in a fixed order.
     static const std::vector<Entry>& entries();
 
+    // The largest info file read; a larger one holds no scale.
+    static constexpr std::size_t kMaxPackInfoBytes = 64 * 1024;
+
+    // What the pack's info file says.
+    struct PackInfo {
+        bool present = false;  // something is there under the info file's name
+        int scale = 1;         // the scale it records, 1 when it records none
+        // Why it records no scale ("is empty", "holds no \"scale N\" line with N in 1..16", ...);
+        // empty when it does or when there is no file.
+        std::string problem;
+    };
+    // Reads the info file of the pack at `root` as a regular file only, without blocking: a
+    // directory, a FIFO, a symbolic link loop, an empty or an oversized file records no scale.
+    static PackInfo readPackInfo(const std::string& root);
     // The scale recorded in the pack at `root` (pixels per design point); 1 when the file is missing
     // or does not hold a valid scale.
     static int readPackScale(const std::string& root);

@@ -10,14 +10,23 @@ using Art = AssetBuilder::Art;
 // The title menu's landscape, bar, buttons, panels, gauge and gallery. The stand-in sizes fit how
 // the menu places them: six columns of thumbnails inside the gallery frame, three slot pictures and
 // their gauges inside the save frame, OK and return under the popups.
+namespace {
+// A button at the size the menu gives a missing one, so that taps land alike with and without a pack.
+void button(AssetBuilder& b, const char* path, const char* label) {
+    b.add(path, Art::BUTTON, GameMenu::BUTTON_PLACEHOLDER_SIZE.width,
+          GameMenu::BUTTON_PLACEHOLDER_SIZE.height)
+        .label = label;
+}
+}  // namespace
+
 void addMenu(AssetBuilder& b) {
     b.add(GameMenu::BACK_PLANE_PICTURE, Art::MENU_PLANE, 320, 240).index = 2;
     b.add(GameMenu::FRONT_PLANE_PICTURE, Art::MENU_PLANE, 320, 240).index = 1;
     b.add(GameMenu::STAR_PICTURE, Art::STAR, 12, 12);
     b.add(GameMenu::NAV_BAR_PICTURE, Art::PANEL, 320, 30).label = "";
-    b.add(GameMenu::NEW_GAME_PICTURE, Art::BUTTON, 60, 24).label = "New game";
-    b.add(GameMenu::LOAD_PICTURE, Art::BUTTON, 60, 24).label = "Load";
-    b.add(GameMenu::GALLERY_PICTURE, Art::BUTTON, 60, 24).label = "Gallery";
+    button(b, GameMenu::NEW_GAME_PICTURE, "New game");
+    button(b, GameMenu::LOAD_PICTURE, "Load");
+    button(b, GameMenu::GALLERY_PICTURE, "Gallery");
     b.add(GameMenu::GALLERY_FRAME_PICTURE, Art::PANEL, 260, 120).label = "Gallery";
     Entry& thumbnails = b.add(GameMenu::THUMBNAILS_PICTURE, Art::THUMBNAILS, 150, 80);
     thumbnails.layout = Layout::GRID;
@@ -32,8 +41,8 @@ void addMenu(AssetBuilder& b) {
     gauge.rows = GameMenu::GAUGE_ROWS;
     b.add(GameMenu::ERASE_POPUP_PICTURE, Art::PANEL, 200, 70).label = "All slots are full: erase which one?";
     b.add(GameMenu::CONFIRM_POPUP_PICTURE, Art::PANEL, 200, 70).label = "Erase this slot for good?";
-    b.add(GameMenu::OK_PICTURE, Art::BUTTON, 60, 24).label = "OK";
-    b.add(GameMenu::RETURN_PICTURE, Art::BUTTON, 60, 24).label = "Return";
+    button(b, GameMenu::OK_PICTURE, "OK");
+    button(b, GameMenu::RETURN_PICTURE, "Return");
     for (int i = 0; i < GameMenu::ARTWORK_COUNT; ++i)
         b.add(GameMenu::artworkPath(i), Art::ARTWORK, AssetCatalog::kDesignWidth, AssetCatalog::kDesignHeight)
             .index = i + 1;

@@ -86,7 +86,10 @@ void HeadlessGame::start() {
 }
 
 void HeadlessGame::step(int frames) {
-    for (int i = 0; i < frames && runsFrames(); ++i) native::renderFrame();
+    for (int i = 0; i < frames && runsFrames(); ++i) {
+        native::renderFrame();
+        if (options_.afterFrame) options_.afterFrame();
+    }
 }
 
 void HeadlessGame::runFrame(bool) {

@@ -15,6 +15,8 @@ struct HeadlessOptions : LaunchSettings {
     bool render = false;
     // Called with the backend before it is installed, e.g. to wrap its image source.
     std::function<void(platform::Backend&)> prepareBackend;
+    // Called after every frame that ran (the runner reports a failed save there).
+    std::function<void()> afterFrame;
 };
 
 // The whole game without a window, for tests, the scripted runner and benchmarks. It starts the game

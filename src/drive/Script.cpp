@@ -13,7 +13,10 @@ namespace script {
 namespace {
 
 const std::vector<CommandInfo> commands = {
-    {CommandKind::Wait, "wait", {{ArgumentKind::Count, "N"}}, "run N frames"},
+    {CommandKind::Wait,
+     "wait",
+     {{ArgumentKind::Count, "N"}},
+     "run N frames (none while the app is in the background, as on the device: the wait says so)"},
     {CommandKind::Tap,
      "tap",
      {{ArgumentKind::Coordinate, "X"}, {ArgumentKind::Coordinate, "Y"}},
@@ -179,8 +182,9 @@ std::string takeArgument(const CommandInfo& info, const Argument& argument, cons
             command.numbers.push_back(number);
             return {};
         case ArgumentKind::Coordinate:
-            if (!parseNumber(word, number))
-                return std::string(info.name) + ": " + argument.name + " must be a number, not " +
+            if (!parseNumber(word, number) || std::fabs(number) > MAX_COORDINATE)
+                return std::string(info.name) + ": " + argument.name + " must be a number from " +
+                       formatNumber(-MAX_COORDINATE) + " to " + formatNumber(MAX_COORDINATE) + ", not " +
                        quoted(word);
             command.numbers.push_back(number);
             return {};

@@ -53,9 +53,13 @@ struct Command {
     std::string value;
 };
 
+// The largest coordinate a script may give, either way: far past any window a frame the apps take
+// makes, and small enough for every conversion on the way to a touch.
+constexpr double MAX_COORDINATE = 1e6;
+
 enum class ArgumentKind {
     Count,       // a whole number, 0 or more: goes to numbers
-    Coordinate,  // a number: goes to numbers
+    Coordinate,  // a number from -MAX_COORDINATE to MAX_COORDINATE: goes to numbers
     Word,        // any word (a file name): goes to text
     Key,         // a state key of StateKeys.h: goes to text
     Operator,    // == != < <= > >=: goes to compare

@@ -6,6 +6,7 @@
 #include "drive/PlayShortcuts.h"
 #include "drive/StateKeys.h"
 #include "drive/TesterCommands.h"
+#include "platform/Director.h"
 
 namespace script {
 
@@ -29,6 +30,9 @@ class Interpreter {
         const auto n = [&] { return static_cast<int>(c.numbers.at(0)); };
         switch (c.kind) {
             case CommandKind::Wait:
+                // The platform gives an app in the background no frames: neither does a wait.
+                if (n() > 0 && sink_.runsFrames() && inBackground())
+                    note(c, "the app is in the background: no frame runs until resume");
                 frames(n());
                 return EXIT_OK;
             case CommandKind::Tap:
@@ -64,9 +68,13 @@ class Interpreter {
                 if (sink_.screenshot(c.text)) return EXIT_OK;
                 return fault(c, "cannot write the screenshot " + c.text);
             case CommandKind::Play:
+                if (!sink_.runsFrames())
+                    return fault(c, "cannot play slot " + std::to_string(n()) + ": " + whyNoFrames());
                 if (PlayShortcuts::play(sink_, n())) return EXIT_OK;
                 return fault(c, "cannot play slot " + std::to_string(n()) + " (slots are 0..2)");
             case CommandKind::Warp:
+                if (!sink_.runsFrames())
+                    return fault(c, "cannot warp to screen " + std::to_string(n()) + ": " + whyNoFrames());
                 if (PlayShortcuts::warp(sink_, n())) return EXIT_OK;
                 return fault(c, "cannot warp to screen " + std::to_string(n()) +
                                     " (screens are 1..72, in play, with no change under way)");
@@ -181,6 +189,23 @@ class Interpreter {
             sink_.touchMove(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
         }
         sink_.touchUp(x2, y2);
+    }
+
+    // Why no frame runs any more.
+    std::string whyNoFrames() const {
+        if (sink_.hasEnded()) return "the app has ended (the back key on a splash or the menu)";
+        if (!sink_.started()) return "the game has not started";
+        return "the session is over";
+    }
+
+    static bool inBackground() {
+        const platform::Director* director = platform::Director::existing();
+        return director && !director->isAnimating();
+    }
+
+    // Says something about a command that is carried out all the same.
+    void note(const Command& c, const std::string& message) {
+        err_ << settings_.name << ':' << c.line << ": " << format(c) << ": " << message << '\n';
     }
 
     int fault(const Command& c, const std::string& message) {

@@ -15,6 +15,8 @@
 #include "objects/Invotory.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/FolderLock.h"
 #include "save/DataArchive.h"
 #include "story/Endings.h"
 #include "story/Room.h"
@@ -66,10 +68,14 @@ std::string readEnded(const InputSink& game) {
 }
 
 std::string readSaves(const InputSink& game) {
+    // What the saves asked for so far leave on disk.
+    platform::FileUtils::getInstance().writer().flush();
     std::vector<std::string> names;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(game.writableDir(), ec))
-        if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
+        // The desktop game's lock on the folder is no save.
+        if (entry.is_regular_file(ec) && entry.path().filename() != platform::FolderLock::FILE_NAME)
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ",") + name;
@@ -418,7 +424,10 @@ const std::vector<StateKey> keys = withPuzzleKeys(withEndingsKeys(withPlayKeys(w
     {"volume", true, "music volume 0..1", readVolume},
     {"playing", true, "1 while the music channel plays (not paused, not stopped)", readPlaying},
     {"ended", true, "1 once the app has ended (the back key on a splash or the menu)", readEnded},
-    {"saves", false, "the files of the writable directory, sorted, comma-separated", readSaves},
+    {"saves", false,
+     "the files of the writable directory, sorted, comma-separated (once the saves asked for are on disk; "
+     "without the desktop game's musicom.lock)",
+     readSaves},
 }))));
 
 }  // namespace

@@ -31,6 +31,11 @@ platform::Size sizeOf(const platform::Sprite* sprite) {
     return sprite ? sprite->getContentSize() : platform::Size{};
 }
 
+// A button's size: its picture's, or the placeholder size when the picture is missing.
+platform::Size buttonSizeOf(const platform::Sprite* sprite) {
+    return sprite ? sprite->getContentSize() : GameMenu::BUTTON_PLACEHOLDER_SIZE;
+}
+
 void showIf(platform::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -92,7 +97,6 @@ bool GameMenu::init() {
     const platform::Size win = director->getWinSize();
     layoutSize = placement::layoutSize();
     const float W = layoutSize.width;
-    const float H = layoutSize.height;
 
     placement::fitToDesignArea(this, layoutSize);
 
@@ -102,8 +106,8 @@ bool GameMenu::init() {
     if (blackSprite) {
         const platform::Size s = blackSprite->getContentSize();
         if (s.width > 0.f && s.height > 0.f)
-            blackSprite->setScale(std::max(win.width / s.width, H / s.height));
-        blackSprite->setPosition(W * 0.5f, H * 0.5f);
+            blackSprite->setScale(std::max(win.width / s.width, win.height / s.height));
+        blackSprite->setPosition(W * 0.5f, win.height * 0.5f);
         overlayLayer->addChild(blackSprite, 0);
     }
     if (MainScene::currentScene) MainScene::currentScene->addChild(overlayLayer, 1000);
@@ -124,13 +128,13 @@ bool GameMenu::init() {
     place(navBar, 0.f, 240.f - sizeOf(navBar).height);
 
     loadButton = addPicture(LOAD_PICTURE);
-    loadPos = {180.f, 240.f - sizeOf(loadButton).height - 1.f};
+    loadPos = {180.f, 240.f - buttonSizeOf(loadButton).height - 1.f};
     place(loadButton, loadPos.x, loadPos.y);
     newGameButton = addPicture(NEW_GAME_PICTURE);
-    newGamePos = {110.f, 240.f - sizeOf(newGameButton).height};
+    newGamePos = {110.f, 240.f - buttonSizeOf(newGameButton).height};
     place(newGameButton, newGamePos.x, newGamePos.y);
     galleryButton = addPicture(GALLERY_PICTURE);
-    galleryPos = {10.f, 240.f - sizeOf(galleryButton).height - 1.f};
+    galleryPos = {10.f, 240.f - buttonSizeOf(galleryButton).height - 1.f};
     place(galleryButton, galleryPos.x, galleryPos.y);
 
     galleryFrame = addPicture(GALLERY_FRAME_PICTURE);
@@ -187,7 +191,7 @@ bool GameMenu::init() {
     place(confirmPopup, 160.f - confirm.width / 2.f, 120.f - confirm.height / 2.f);
     showIf(confirmPopup, false);
     okButton = addPicture(OK_PICTURE);
-    okPos = {150.f - sizeOf(okButton).width, 130.f};
+    okPos = {150.f - buttonSizeOf(okButton).width, 130.f};
     place(okButton, okPos.x, okPos.y);
     showIf(okButton, false);
     returnButton = addPicture(RETURN_PICTURE);
@@ -324,7 +328,7 @@ const platform::Vec2& GameMenu::buttonPos(int index) const {
 
 bool GameMenu::inButton(int index, platform::Vec2 p) const {
     const platform::Vec2& pos = buttonPos(index);
-    const platform::Size s = sizeOf(button(index));
+    const platform::Size s = buttonSizeOf(button(index));
     return p.x >= pos.x && p.x <= pos.x + s.width && p.y >= pos.y && p.y <= pos.y + s.height;
 }
 
@@ -374,7 +378,7 @@ void GameMenu::openArtwork(int artwork) {
         if (s.width > 0.f && s.height > 0.f)
             artworkSprite->setScale(std::min(layoutSize.height / s.height, layoutSize.width / s.width));
         if (overlayLayer) overlayLayer->addChild(artworkSprite);
-        artworkSprite->setPosition(win.width * 0.5f, layoutSize.height * 0.5f);
+        artworkSprite->setPosition(win.width * 0.5f, win.height * 0.5f);
         // Each artwork is read from its file every time it is opened.
         platform::Director::getInstance()->getTextureCache().removeTexture(artworkSprite->getTexture());
     }
@@ -444,7 +448,7 @@ void GameMenu::onTouchEnded(platform::Touch* touch) {
         return;
     }
 
-    if (p.x < galleryPos.x + sizeOf(galleryButton).width + 10.f && p.y > galleryPos.y - 10.f) {
+    if (p.x < galleryPos.x + buttonSizeOf(galleryButton).width + 10.f && p.y > galleryPos.y - 10.f) {
         loadOpen = false;
         if (artworkShown) closeArtwork();
         galleryOpen = !galleryOpen;
@@ -459,7 +463,7 @@ void GameMenu::onTouchEnded(platform::Touch* touch) {
         return;
     }
 
-    if (loadPos.x - 10.f < p.x && p.x < loadPos.x + sizeOf(loadButton).width + 10.f &&
+    if (loadPos.x - 10.f < p.x && p.x < loadPos.x + buttonSizeOf(loadButton).width + 10.f &&
         p.y > loadPos.y - 10.f) {
         galleryOpen = false;
         if (artworkShown) closeArtwork();

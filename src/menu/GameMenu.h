@@ -42,6 +42,10 @@ class GameMenu : public platform::Layer {
     static constexpr int GALLERY_ROWS = 4;
     static constexpr int GAUGE_ROWS = 12;
     static constexpr int BUTTON_COUNT = 5;
+    // The size a button's picture is drawn at in the generated pack, in design points. A button
+    // whose picture is missing is placed and hit-tested at this size, so that it still answers taps
+    // where the generated pack would draw it.
+    static constexpr platform::Size BUTTON_PLACEHOLDER_SIZE{60.f, 24.f};
 
     // "Images/ecrantitre/save%d.png" for slot 0..2 (pictures 1..3).
     static std::string slotPicturePath(int slot);

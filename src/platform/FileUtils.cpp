@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -34,10 +35,15 @@ std::optional<std::vector<unsigned char>> FileUtils::readRegularFile(const std::
         ::close(fd);
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes(limit);
+    // Room for what the file holds now (and one byte to see it end), grown if it grows while read:
+    // a large limit costs nothing on a small file.
+    const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::vector<unsigned char> bytes(std::min(limit, expected + 1));
     std::size_t count = 0;
     while (count < limit) {
-        const ssize_t n = ::read(fd, bytes.data() + count, limit - count);
+        if (count == bytes.size())
+            bytes.resize(std::min(limit, std::max<std::size_t>(bytes.size() * 2, 4096)));
+        const ssize_t n = ::read(fd, bytes.data() + count, bytes.size() - count);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);

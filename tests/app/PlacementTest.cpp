@@ -56,16 +56,35 @@ TEST_F(PlacementTest, OnlyTheScaledFormAccountsForTheSpriteScale) {
     EXPECT_FLOAT_EQ(120.f - sprite->getPositionY() - 10.f, 35.f);
 }
 
+// The layout width is the window width rounded down to a multiple of 320, never below 320, and the
+// design area keeps its 240-point height on every frame.
+TEST_F(PlacementTest, TheLayoutHoldsOneDesignAreaAtLeastOnEveryFrame) {
+    struct Case {
+        float frameW, frameH, width;
+    };
+    for (const Case& c :
+         {Case{320, 240, 320}, Case{1280, 720, 320.6667f}, Case{2560, 720, 640.3333f}, Case{1280, 1024, 320},
+          Case{480, 800, 320}, Case{319, 240, 320}, Case{1, 16384, 320}, Case{16384, 1, 3932160}}) {
+        setFrame(c.frameW, c.frameH);
+        const platform::Size layout = placement::layoutSize();
+        EXPECT_NEAR(layout.width, c.width, 1e-3 * c.width) << c.frameW << "x" << c.frameH;
+        EXPECT_FLOAT_EQ(layout.height, 240.f) << c.frameW << "x" << c.frameH;
+    }
+}
+
 TEST_F(PlacementTest, TouchesMapToDesignPointsOfTheCentredArea) {
     struct Case {
         float frameW, frameH;
         platform::Vec2 window, design;
     };
     // 320 x 240; 1280 x 720 (426.7 points wide: the layout keeps the fraction, 320.7); 2560 x 720 (853.3
-    // points, two design widths).
+    // points, two design widths); 480 x 800 (320 x 533.3 points: the area is centred between bands
+    // of 146.7 points above and below).
     for (const Case& c :
          {Case{320, 240, {160, 120}, {160, 120}}, Case{1280, 720, {213.3333f, 120}, {160, 120}},
-          Case{1280, 720, {53.f, 240}, {0, 0}}, Case{2560, 720, {426.6667f, 0}, {160, 240}}}) {
+          Case{1280, 720, {53.f, 240}, {0, 0}}, Case{2560, 720, {426.6667f, 0}, {160, 240}},
+          Case{480, 800, {160, 266.6667f}, {160, 120}}, Case{480, 800, {0, 386.6667f}, {0, 0}},
+          Case{480, 800, {320, 146.6667f}, {320, 240}}, Case{1280, 1024, {10, 8}, {10, 240}}}) {
         setFrame(c.frameW, c.frameH);
         const platform::Size layout = placement::layoutSize();
         platform::Layer* layer = platform::Layer::create();

@@ -2,6 +2,7 @@
 // against itself. Runs the musicom-assets tool the build made.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -250,6 +251,30 @@ TEST_F(AssetPackTest, CheckerReadsThePackScale) {
     const ToolRun missing = run("check '" + pack().string() + "'");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("pack.txt: missing"), std::string::npos) << missing.output;
+
+    // An info file that is not a file, or holds no sane scale, is listed; none stops or blocks it.
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"folder", [&] { fs::create_directory(info); }, "is not a readable regular file"},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(info.c_str(), 0600), 0); }, "is not a readable regular file"},
+        {"loop", [&] { fs::create_symlink(info, info); }, "is not a readable regular file"},
+        {"empty", [&] { writeBytes(info, ""); }, "is empty"},
+        {"huge", [&] { writeBytes(info, "scale 1\n" + std::string(70000, '#')); }, "is larger than 64 KiB"},
+        {"zero", [&] { writeBytes(info, "scale 0\n"); }, "holds no \"scale N\" line with N in 1..16"},
+        {"1e9", [&] { writeBytes(info, "scale 1e9\n"); }, "holds no \"scale N\" line"},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        const ToolRun r = run("check '" + pack().string() + "'");
+        fs::remove(info);
+        EXPECT_EQ(r.status, 1) << c.name;
+        EXPECT_NE(r.output.find(std::string("pack.txt: unreadable: ") + c.reported), std::string::npos)
+            << c.name << ": " << r.output;
+    }
     writeBytes(info, good);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,20 @@ TEST_F(PackScaleTest, ContentScaleFollowsThePackAndFallsBackToOne) {
     std::ofstream(root / AssetCatalog::kPackInfoFile) << "scale lots\n";
     AssetCatalog::applyPackScale();
     EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.f);
+
+    // An info file that is not a regular file records no scale, and reading it neither throws nor
+    // waits for a writer.
+    const auto info = root / AssetCatalog::kPackInfoFile;
+    std::filesystem::remove(info);
+    ASSERT_EQ(mkfifo(info.c_str(), 0600), 0);
+    AssetCatalog::applyPackScale();
+    EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), 1.f);
+    std::filesystem::remove(info);
+    std::filesystem::create_directory(info);
+    EXPECT_NO_THROW(AssetCatalog::applyPackScale());
+    EXPECT_EQ(AssetCatalog::readPackInfo(root.string()).problem, "is not a readable regular file");
+    std::filesystem::remove(info);
+    EXPECT_FALSE(AssetCatalog::readPackInfo(root.string()).present);
     std::filesystem::remove_all(root);
 }
 

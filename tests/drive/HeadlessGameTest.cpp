@@ -7,7 +7,9 @@
 #include "app/Placement.h"
 #include "app/ShellFixture.h"
 #include "drive/StateKeys.h"
+#include "platform/Director.h"
 #include "platform/Factory.h"
+#include "platform/Sprite.h"
 #include "platform/Touch.h"
 
 namespace {
@@ -51,7 +53,8 @@ TEST_F(HeadlessGameTest, TouchesArriveAtTheDesignPointsTheyWereGivenAt) {
     struct Frame {
         int w, h;
     };
-    for (const Frame f : {Frame{320, 240}, Frame{1280, 720}, Frame{2560, 720}, Frame{960, 480}}) {
+    for (const Frame f : {Frame{320, 240}, Frame{1280, 720}, Frame{2560, 720}, Frame{960, 480},
+                          Frame{1280, 1024}, Frame{480, 800}, Frame{319, 240}}) {
         start(frameOptions(f.w, f.h));
         TouchRecorder* recorder = TouchRecorder::create();
         MainScene::currentScene->addChild(recorder, 5);
@@ -70,6 +73,70 @@ TEST_F(HeadlessGameTest, TouchesArriveAtTheDesignPointsTheyWereGivenAt) {
                 << f.w << "x" << f.h << " #" << i;
         }
         EXPECT_EQ(game->frame(), 1u);  // only the tap runs a frame
+        game.reset();
+    }
+}
+
+// A tap given at a design point reaches the frame pixel where a picture placed at that point is drawn,
+// on frames of 4:3, wider (the layout a whole design width) and narrower. (Where the layout keeps a
+// fraction of a design width, as at 1280 x 720, the touch mapping and the placement differ by that
+// fraction's share: a third of a point there.)
+TEST_F(HeadlessGameTest, TapsLandOnThePixelsWhereTheirDesignPointIsDrawn) {
+    fakeImage("Images/marker.png", 20, 10);
+    struct Frame {
+        int w, h;
+    };
+    for (const Frame f : {Frame{320, 240}, Frame{960, 720}, Frame{1280, 960}, Frame{1280, 1024},
+                          Frame{480, 800}, Frame{319, 240}}) {
+        start(frameOptions(f.w, f.h));
+        TouchRecorder* layer = TouchRecorder::create();
+        MainScene::currentScene->addChild(layer, 5);
+        for (const platform::Vec2 at :
+             {platform::Vec2{0, 0}, platform::Vec2{140, 228}, platform::Vec2{300, 20}}) {
+            platform::Sprite* marker = platform::Sprite::create("Images/marker.png");
+            layer->addChild(marker);
+            placement::setAtPoint(marker, at.x, at.y, layer->layout);
+            // The marker's top-left corner, in window points, then in frame pixels.
+            const platform::Vec2 corner = marker->nodeToWorldTransform().apply({0.f, 10.f});
+            const float perPoint = platform::Director::getInstance()->getOpenGLView()->pixelsPerPoint();
+            const platform::Vec2 drawn{corner.x * perPoint, float(f.h) - corner.y * perPoint};
+            const platform::Vec2 tapped = game->designToPixels(at.x, at.y);
+            EXPECT_NEAR(tapped.x, drawn.x, 1e-2) << f.w << "x" << f.h << " at " << at.x << "," << at.y;
+            EXPECT_NEAR(tapped.y, drawn.y, 1e-2) << f.w << "x" << f.h << " at " << at.x << "," << at.y;
+            EXPECT_TRUE(tapped.x >= 0 && tapped.x <= f.w && tapped.y >= 0 && tapped.y <= f.h);
+        }
+        game.reset();
+    }
+}
+
+// The menu's new game button, the intro room's wardrobe and a walk to the right exit of screen 1 take
+// their taps on frames narrower than 4:3 (5:4, a portrait phone, one pixel short of 4:3) as on 4:3.
+TEST_F(HeadlessGameTest, TheMenuTheRoomAndPlayTakeTapsOnFramesNarrowerThanFourByThree) {
+    struct Frame {
+        int w, h;
+    };
+    const auto read = [this](const char* key) { return findStateKey(key)->read(*game); };
+    for (const Frame f : {Frame{1280, 1024}, Frame{480, 800}, Frame{319, 240}}) {
+        SCOPED_TRACE(std::to_string(f.w) + "x" + std::to_string(f.h));
+        HeadlessOptions options = frameOptions(f.w, f.h);
+        options.assetRoot = std::string(MUSICOM_BINARY_DIR) + "/assets";
+        start(options);
+        game->step(841);
+        ASSERT_EQ(read("top"), "2");
+        game->tap(140, 228);  // new game
+        game->step(302);
+        ASSERT_EQ(read("top"), "3");
+        game->step(719);
+        game->tap(300, 150);  // the wardrobe
+        game->step(800);
+        ASSERT_EQ(read("top"), "4");
+        game->step(420);
+        ASSERT_EQ(read("top"), "5");
+        game->step(1200);
+        game->tap(300, 160);  // the right exit
+        game->step(900);
+        EXPECT_EQ(read("screen"), "2");
+        EXPECT_EQ(read("previous"), "1");
         game.reset();
     }
 }

@@ -66,8 +66,12 @@ TEST(Script, FaultsStopTheParseWithTheirLineAndAReason) {
              Case{"wait x", 1, "N must be a whole number of 0 or more, not 'x'"},
              Case{"wait -1", 1, "not '-1'"},
              Case{"wait 1.5", 1, "not '1.5'"},
-             Case{"\n\ntap 10 1e", 3, "Y must be a number, not '1e'"},
+             Case{"\n\ntap 10 1e", 3, "Y must be a number from -1000000 to 1000000, not '1e'"},
              Case{"tap nan 1", 1, "X must be a number"},
+             Case{"tap 1e308 1e308", 1, "X must be a number from -1000000 to 1000000, not '1e308'"},
+             Case{"down 0 inf", 1, "Y must be a number from"},
+             Case{"move -1000000.5 0", 1, "X must be a number from"},
+             Case{"up 0 -NaN", 1, "Y must be a number from"},
              Case{"expect hero.z == 1", 1, "unknown state key 'hero.z'"},
              Case{"expect top = 1", 1, "unknown comparison '='"},
              Case{"expect top == menu", 1, "key top is a number; 'menu' is not"},
@@ -156,6 +160,22 @@ TEST_F(ScriptRunTest, TraceAndTapRunFramesAndBackEndsTheSplash) {
     EXPECT_EQ(out.str().rfind("frame=1 ", 0), 0u);
     EXPECT_NE(out.str().find("\nframe=3 "), std::string::npos);
     EXPECT_EQ(out.str().find("frame=4"), std::string::npos);  // nothing runs once the app has ended
+}
+
+// What cannot run says why: a shortcut once the app has ended, a wait while the app is in the
+// background (which runs nothing, as the device gives such an app no frames, and goes on).
+TEST_F(ScriptRunTest, ShortcutsAfterTheEndAndWaitsInTheBackgroundSayWhyNothingRuns) {
+    start();
+    EXPECT_EQ(play("pause\nwait 10\nexpect frame == 0\nresume\nwait 3\nexpect frame == 3"), script::EXIT_OK)
+        << err.str();
+    EXPECT_EQ(err.str(), "t.run:2: wait 10: the app is in the background: no frame runs until resume\n");
+
+    EXPECT_EQ(play("back\nwait 1\nplay 0"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(),
+              "t.run:3: cannot play slot 0: the app has ended (the back key on a splash or the menu)\n");
+    EXPECT_EQ(play("warp 3"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_NE(err.str().find("t.run:1: cannot warp to screen 3: the app has ended"), std::string::npos)
+        << err.str();
 }
 
 TEST(ScriptHelp, ListsEveryCommandAndKey) {

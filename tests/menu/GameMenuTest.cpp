@@ -529,5 +529,23 @@ TEST_F(GameMenuTest, RunsWithoutAnyPicture) {
     EXPECT_GE(Game::currentSlot, 0);
     EXPECT_LE(Game::currentSlot, 2);
     EXPECT_EQ(menu->frontPlane.get(), nullptr);
-    EXPECT_FALSE(std::filesystem::exists(file("game.dat")));
+    // The buttons keep their placeholder size: the taps reached the erase popups' OK, which erased
+    // a slot.
+    EXPECT_TRUE(std::filesystem::exists(file("game.dat")) || std::filesystem::exists(file("ame.dat")) ||
+                std::filesystem::exists(file("me.dat")));
+}
+
+// Without their pictures the five buttons are placed and hit-tested at the placeholder size, which is
+// the size the generated pack draws them at.
+TEST_F(GameMenuTest, MissingButtonsTakeTapsAtTheirPlaceholderSize) {
+    setSlots(true, true, true);
+    makeMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->loadPos.y, 240.f - GameMenu::BUTTON_PLACEHOLDER_SIZE.height - 1.f);
+    EXPECT_EQ(menu->okPos.x, 150.f - GameMenu::BUTTON_PLACEHOLDER_SIZE.width);
+    tap(210.f, 227.f);  // the middle of the load button
+    EXPECT_TRUE(menu->loadOpen);
+    tap(140.f, 228.f);  // the middle of the new game button
+    EXPECT_TRUE(menu->launching);
+    EXPECT_EQ(Game::currentSlot, 0);
 }

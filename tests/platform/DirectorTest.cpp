@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/AudioEngine.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Scene.h"
@@ -11,17 +13,34 @@ namespace {
 
 class DirectorTest : public EngineTest {};
 
-TEST_F(DirectorTest, TheWindowIsAlways240PointsHighWithTheWidthOfTheFrameAspect) {
+// 240 points high with the width of the frame's aspect on frames at least 4:3; 320 points wide with
+// the height of the aspect on narrower ones, so that the design area always fits whole.
+TEST_F(DirectorTest, TheWindowHoldsTheWholeDesignAreaWhateverTheFrameAspect) {
     struct Case {
-        float w, h, expectedWidth, pixelsPerPoint;
+        float w, h, expectedWidth, expectedHeight, pixelsPerPoint;
     };
-    for (const Case& c : {Case{320, 240, 320, 1}, Case{800, 480, 400, 2}, Case{1280, 720, 426.6667f, 3},
-                          Case{2048, 1536, 320, 6.4f}, Case{480, 320, 360, 1.3333334f}}) {
+    for (const Case& c :
+         {Case{320, 240, 320, 240, 1}, Case{800, 480, 400, 240, 2}, Case{1280, 720, 426.6667f, 240, 3},
+          Case{2048, 1536, 320, 240, 6.4f}, Case{480, 320, 360, 240, 1.3333334f},
+          Case{1280, 1024, 320, 256, 4}, Case{480, 800, 320, 533.3333f, 1.5f},
+          Case{319, 240, 320, 240.7524f, 0.996875f}, Case{1, 16384, 320, 5242880, 1.f / 320}}) {
         setFrame(c.w, c.h);
         const Size win = director()->getWinSize();
         EXPECT_NEAR(win.width, c.expectedWidth, 1e-3) << c.w << "x" << c.h;
-        EXPECT_FLOAT_EQ(win.height, 240.f);
-        EXPECT_NEAR(director()->getOpenGLView()->pixelsPerPoint(), c.pixelsPerPoint, 1e-5);
+        EXPECT_NEAR(win.height, c.expectedHeight, 1e-3) << c.w << "x" << c.h;
+        const View* view = director()->getOpenGLView();
+        EXPECT_NEAR(view->pixelsPerPoint(), c.pixelsPerPoint, 1e-5) << c.w << "x" << c.h;
+        // The frame's corners are the window's.
+        EXPECT_NEAR(view->pixelToPoint({0, 0}).y, win.height, 1e-3 * win.height);
+        EXPECT_NEAR(view->pixelToPoint({c.w, c.h}).x, win.width, 1e-3 * win.width);
+        EXPECT_NEAR(view->pointToPixel({win.width, 0}).y, c.h, 1e-3 * c.h);
+    }
+    // A frame without a usable size shows the design size.
+    for (const Size frame : {Size{0, 240}, Size{320, -1}, Size{std::nanf(""), 240}, Size{INFINITY, 240}}) {
+        setFrame(frame.width, frame.height);
+        EXPECT_FLOAT_EQ(director()->getWinSize().width, 320.f);
+        EXPECT_FLOAT_EQ(director()->getWinSize().height, 240.f);
+        EXPECT_FLOAT_EQ(director()->getOpenGLView()->pixelsPerPoint(), 1.f);
     }
 }
 

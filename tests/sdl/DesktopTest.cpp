@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "platform/FolderLock.h"
 #include "sdl/SdlTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +101,10 @@ TEST_F(DesktopTest, FaultsOfTheCommandLineStopItBeforeAWindowIsOpened) {
         {{"--replay", "missing.run"}, 1, "missing.run: cannot be read"},
         {{"--window", "960"}, 2, "--window needs a size like 960x720"},
         {{"--warp", "73"}, 2, "--warp needs a screen number from 1 to 72"},
+        {{"--play", "3"}, 2, "--play needs a save slot: 0, 1 or 2"},
+        {{"--window", "2147483647x1"}, 2, "--window needs a size like 960x720, each side 1..16384"},
+        {{"--window", "16384x16384"}, 2, "at most 67108864 pixels in all"},
+        {{"--replay", "."}, 1, ".: cannot be read: a directory, not a script"},
         {{"--fast"}, 2, "unknown option --fast"},
     };
     for (const Case& c : cases) {
@@ -109,6 +115,28 @@ TEST_F(DesktopTest, FaultsOfTheCommandLineStopItBeforeAWindowIsOpened) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("no display"), std::string::npos) << r.err;
     }
+}
+
+// A save folder another running game holds is refused before any window opens, saying which process
+// holds it; once that game is gone the folder is free again.
+TEST_F(DesktopTest, ASaveFolderHeldByAnotherRunningGameIsRefused) {
+    const fs::path save = dir_ / "save";
+    fs::create_directories(save);
+    {
+        platform::FolderLock other;
+        ASSERT_TRUE(other.acquire(save.string(), nullptr));
+        const Outcome r = runWithoutDisplay({"--save-dir", save.string(), "--mute"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(save.string() + " is in use by another running game (process " +
+                             std::to_string(getpid()) + ")"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_NE(r.err.find("give another folder with --save-dir DIR"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("no display"), std::string::npos) << r.err;
+    }
+    const Outcome r = runWithoutDisplay({"--save-dir", save.string(), "--mute"});
+    EXPECT_EQ(r.exitCode, 2);  // on to the window, which there is no display for
+    EXPECT_NE(r.err.find("no display"), std::string::npos) << r.err;
 }
 
 TEST_F(DesktopTest, UnderXvfbItReplaysAScriptRecordsWhatItGaveTheGameAndWritesTheF12Screenshot) {
@@ -212,6 +240,25 @@ TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunn
                                     "--save-dir", (dir_ / "save").string(), "--mute", "--quit-after", "30"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(countOf(r.err, "no asset pack in " + (dir_ / "empty").string()), 1) << r.err;
+}
+
+// --play starts the slot at once: with --warp the window opens on that screen. A save that fails there
+// is said once and the game plays on.
+TEST_F(DesktopTest, UnderXvfbPlayAndWarpOpenTheWindowOnTheScreenAndAFailedSaveIsSaidOnce) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    const fs::path save = dir_ / "save";
+    fs::create_directories(save / "data.dat");  // a folder: every save of the data file fails
+    sdltest::writeBytes(dir_ / "checks.run",
+                        "wait 1\nexpect top == 5\nexpect screen == 39\nexpect input == 1\nwait 30\n"
+                        "expect saves == game.dat,gamebis.dat\n");
+    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
+                                    save.string(), "--mute", "--play", "0", "--warp", "39", "--replay",
+                                    "checks.run", "--record", "again.run", "--quit-after", "400"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(countOf(r.err, "musicom-desktop: cannot save " + (save / "data.dat").string()), 1) << r.err;
+    EXPECT_EQ(countOf(r.err, "cannot save"), 1) << r.err;
+    const std::string recorded = slurp(dir_ / "again.run");
+    EXPECT_NE(recorded.find("\nplay 0\nwarp 39\nwait "), std::string::npos) << recorded;
 }
 
 }  // namespace

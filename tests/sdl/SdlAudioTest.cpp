@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 
@@ -51,6 +52,28 @@ TEST_F(SdlAudioTest, BrokenOrMissingSoundFilesPlayNothingWhileGoodOnesPlay) {
         audio.resumeMusic();
         EXPECT_FALSE(audio.isMusicPlaying()) << path;
     }
+}
+
+// A FIFO, a directory or a link loop in place of a sound file is a missing sound: nothing waits for a
+// writer that never comes.
+TEST_F(SdlAudioTest, SoundPathsThatAreNotFilesPlayNothingAndNeverBlock) {
+    useDummyOutput();
+    SdlAudioDevice audio;
+    ASSERT_TRUE(audio.hasOutput()) << audio.outputError();
+    ASSERT_EQ(mkfifo((dir_ / "Sounds/BGM/fifo.ogg").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((dir_ / "Sounds/MISC/fifo.wav").c_str(), 0600), 0);
+    std::filesystem::create_directories(dir_ / "Sounds/BGM/folder.ogg");
+    std::filesystem::create_symlink(dir_ / "Sounds/MISC/loop.wav", dir_ / "Sounds/MISC/loop.wav");
+    for (const char* path : {"Sounds/BGM/fifo.ogg", "Sounds/BGM/folder.ogg", "Sounds/MISC/loop.wav"}) {
+        audio.playMusic(path, true);
+        EXPECT_FALSE(audio.isMusicPlaying()) << path;
+    }
+    for (const char* path : {"Sounds/MISC/fifo.wav", "Sounds/MISC/loop.wav"}) {
+        audio.playEffect(path);
+        EXPECT_EQ(audio.effectsSounding(), 0) << path;
+    }
+    audio.playEffect("Sounds/MISC/tone.wav");
+    EXPECT_EQ(audio.effectsSounding(), 1);
 }
 
 TEST_F(SdlAudioTest, MusicLoopsPausesResumesAndStopsKeepingItsVolumeExactly) {

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
 
+#include "platform/FileUtils.h"
 #include "platform/ImageHeader.h"
 
 namespace check {
@@ -173,14 +172,20 @@ std::string checkLayout(const AssetCatalog::Entry& e, platform::ImageSize size, 
     return "";
 }
 
-bool readFile(const std::string& file, Bytes& out) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    out.resize(std::size_t(size));
-    in.seekg(0);
-    return size == 0 || bool(in.read(reinterpret_cast<char*>(out.data()), size));
+// Reads a regular file only, without blocking, and at most kMaxAssetBytes of it: false with the
+// reason when it cannot be read or is larger.
+bool readFile(const std::string& file, Bytes& out, std::string* why) {
+    auto bytes = platform::FileUtils::readRegularFile(file, kMaxAssetBytes + 1);
+    if (!bytes) {
+        *why = "cannot be opened";
+        return false;
+    }
+    if (bytes->size() > kMaxAssetBytes) {
+        *why = "larger than " + std::to_string(kMaxAssetBytes >> 20) + " MiB";
+        return false;
+    }
+    out.assign(bytes->begin(), bytes->end());
+    return true;
 }
 
 }  // namespace
@@ -191,7 +196,8 @@ std::string checkFile(const std::string& file, const AssetCatalog::Entry& entry,
     if (!std::filesystem::exists(status)) return "missing";
     if (!std::filesystem::is_regular_file(status)) return "unreadable: not a file";
     Bytes bytes;
-    if (!readFile(file, bytes)) return "unreadable: cannot be opened";
+    std::string why;
+    if (!readFile(file, bytes, &why)) return "unreadable: " + why;
     if (bytes.empty()) return "unreadable: empty file";
     const std::optional<Kind> kind = sniff(bytes);
     if (!kind) return "unreadable: not a PNG, JPEG, WAV or Ogg file";
@@ -220,21 +226,13 @@ std::string checkFile(const std::string& file, const AssetCatalog::Entry& entry,
 
 std::vector<Problem> checkPack(const std::string& root, const std::vector<AssetCatalog::Entry>& entries) {
     std::vector<Problem> problems;
-    const std::string info = root + "/" + AssetCatalog::kPackInfoFile;
-    int scale = 1;
-    std::ifstream in(info);
-    if (!in) {
+    const AssetCatalog::PackInfo info = AssetCatalog::readPackInfo(root);
+    const int scale = info.scale;
+    if (!info.present)
         problems.push_back({AssetCatalog::kPackInfoFile, "missing (full-screen frames checked at scale 1)"});
-    } else {
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        scale = AssetCatalog::parsePackScale(text);
-        if (scale == 0) {
-            scale = 1;
-            problems.push_back({AssetCatalog::kPackInfoFile, "unreadable: no \"scale N\" line with N in 1.." +
-                                                                 std::to_string(AssetCatalog::kMaxPackScale) +
-                                                                 " (full-screen frames checked at scale 1)"});
-        }
-    }
+    else if (!info.problem.empty())
+        problems.push_back({AssetCatalog::kPackInfoFile,
+                            "unreadable: " + info.problem + " (full-screen frames checked at scale 1)"});
     for (const AssetCatalog::Entry& e : entries) {
         std::string what = checkFile(root + "/" + e.path, e, scale);
         if (!what.empty()) problems.push_back({e.path, std::move(what)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,9 @@
 // Checks a pack against the catalogue: every file present, readable, of the right kind and laid
 // out as the game expects.
 namespace check {
+
+// The largest file of a pack read: a larger one is listed as unreadable.
+inline constexpr std::size_t kMaxAssetBytes = std::size_t(64) << 20;
 
 struct Problem {
     std::string path;

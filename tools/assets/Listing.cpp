@@ -2,11 +2,11 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "Tables.h"
 #include "objects/AnimationsDatabase.h"
+#include "platform/FileUtils.h"
 
 namespace listing {
 
@@ -58,11 +58,11 @@ std::string listing(const std::vector<AssetCatalog::Entry>& entries) {
 }
 
 bool writeIfChanged(const std::string& file, const std::string& text, std::string* error) {
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (in && std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) == text)
-            return true;
-    }
+    // One byte more than the text tells a longer file apart; a file that is not a regular one (a
+    // directory, a FIFO) differs.
+    if (const auto old = platform::FileUtils::readRegularFile(file, text.size() + 1);
+        old && std::string(old->begin(), old->end()) == text)
+        return true;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.flush();

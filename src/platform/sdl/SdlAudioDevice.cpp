@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/FileUtils.h"
 
@@ -13,6 +15,18 @@ namespace platform::sdl {
 namespace {
 // SDL_mixer is one global mixer: only one device drives it at a time; any other stays silent.
 bool mixerTaken = false;
+
+// The largest sound file read; a larger one is taken as missing.
+constexpr std::size_t MAX_SOUND_BYTES = std::size_t(64) << 20;
+
+// The bytes of a sound file, read as a regular file only and without blocking: a FIFO, a directory or
+// a link loop in its place is a missing sound, and never holds the game up.
+std::optional<std::vector<unsigned char>> soundBytes(const std::string& path) {
+    auto bytes =
+        FileUtils::readRegularFile(FileUtils::getInstance().fullPathForAsset(path), MAX_SOUND_BYTES + 1);
+    if (!bytes || bytes->empty() || bytes->size() > MAX_SOUND_BYTES) return std::nullopt;
+    return bytes;
+}
 
 int mixerVolume(float volume) {
     return int(std::lround(std::fmin(std::fmax(volume, 0.f), 1.f) * MIX_MAX_VOLUME));
@@ -24,6 +38,8 @@ struct SdlAudioDevice::Impl {
     std::string error;
     // Loaded files by asset path; a null entry remembers a file that failed, so it is not read again.
     std::map<std::string, Mix_Music*> musics;
+    // The file bytes each music streams from, for as long as the music lives.
+    std::map<std::string, std::vector<unsigned char>> musicBytes;
     std::map<std::string, Mix_Chunk*> chunks;
     // What a silent device reports.
     bool playing = false;
@@ -62,6 +78,7 @@ struct SdlAudioDevice::Impl {
         for (auto& [path, chunk] : chunks)
             if (chunk) Mix_FreeChunk(chunk);
         musics.clear();
+        musicBytes.clear();
         chunks.clear();
         Mix_CloseAudio();
         Mix_Quit();
@@ -73,7 +90,12 @@ struct SdlAudioDevice::Impl {
     Mix_Music* music(const std::string& path) {
         auto it = musics.find(path);
         if (it != musics.end()) return it->second;
-        Mix_Music* loaded = Mix_LoadMUS(FileUtils::getInstance().fullPathForAsset(path).c_str());
+        Mix_Music* loaded = nullptr;
+        if (auto bytes = soundBytes(path)) {
+            std::vector<unsigned char>& kept = musicBytes[path] = std::move(*bytes);
+            loaded = Mix_LoadMUS_RW(SDL_RWFromConstMem(kept.data(), int(kept.size())), 1);
+            if (!loaded) musicBytes.erase(path);
+        }
         musics[path] = loaded;
         return loaded;
     }
@@ -81,7 +103,10 @@ struct SdlAudioDevice::Impl {
     Mix_Chunk* chunk(const std::string& path) {
         auto it = chunks.find(path);
         if (it != chunks.end()) return it->second;
-        Mix_Chunk* loaded = Mix_LoadWAV(FileUtils::getInstance().fullPathForAsset(path).c_str());
+        Mix_Chunk* loaded = nullptr;
+        // A chunk is decoded whole: its file's bytes are not needed afterwards.
+        if (const auto bytes = soundBytes(path))
+            loaded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
         chunks[path] = loaded;
         return loaded;
     }

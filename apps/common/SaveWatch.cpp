@@ -1,0 +1,17 @@
+#include "SaveWatch.h"
+
+#include <cstdio>
+
+#include "save/SaveData.h"
+
+SaveWatch::SaveWatch(std::string program) : program_(std::move(program)) {}
+
+void SaveWatch::poll() {
+    const std::string failure = SaveData::takeSaveFailure();
+    if (failure.empty() || told_) return;
+    told_ = true;
+    std::fprintf(stderr,
+                 "%s: %s; the game goes on without saving (the files saved before are kept as they "
+                 "were)\n",
+                 program_.c_str(), failure.c_str());
+}

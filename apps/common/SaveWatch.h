@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Says once on stderr that a save failed, why, and that the game goes on: the files saved before stay
+// as they were. The apps poll it after every frame and once more at the end.
+class SaveWatch {
+  public:
+    // program names the tool in its message ("musicom-desktop", "musicom-run").
+    explicit SaveWatch(std::string program);
+    // Takes the earliest failed save not reported yet; says so the first time one is there.
+    void poll();
+    bool told() const { return told_; }
+
+  private:
+    std::string program_;
+    bool told_ = false;
+};

@@ -1,0 +1,153 @@
+// musicom-run as a user runs it: its command line, its scripts and its save folder.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kRunner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string quote(const std::string& word) {
+    std::string q = "'";
+    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+int countOf(const std::string& text, const std::string& word) {
+    int n = 0;
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+}
+
+class RunnerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(kRunner)) << "build musicom-run first";
+        std::string pattern = (fs::temp_directory_path() / "musicom-runner-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+
+    Outcome run(const std::vector<std::string>& args) {
+        std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(kRunner);
+        for (const std::string& a : args) command += " " + quote(a);
+        command += " </dev/null >out.txt 2>err.txt";
+        const int status = std::system(command.c_str());
+        Outcome r;
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir_ / "out.txt");
+        r.err = slurp(dir_ / "err.txt");
+        return r;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RunnerTest, OutOfRangeFramesCoordinatesAndScriptsThatAreNotFilesAreUsageErrors) {
+    write("far.run", "wait 1\ntap 1e308 1e308\n");
+    write("ok.run", "wait 1\n");
+    fs::create_directories(dir_ / "folder.run");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--frame", "2147483647x1", "ok.run"}, "--frame needs WxH in pixels, each side 1..16384"},
+        {{"--frame", "0x240", "ok.run"}, "--frame needs WxH"},
+        {{"--frame", "16384x16384", "ok.run"}, "at most 67108864 pixels in all"},
+        {{"--frame", "320x240x", "ok.run"}, "--frame needs WxH"},
+        {{"--frame", "99999999999999999999x2", "ok.run"}, "--frame needs WxH"},
+        {{"far.run"}, "far.run:2: tap: X must be a number from -1000000 to 1000000, not '1e308'"},
+        {{"folder.run"}, "cannot read folder.run: a directory, not a script"},
+        {{"missing.run"}, "cannot read missing.run: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args[0] << " " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
+}
+
+// A save folder that does not exist is made; a save that fails is said once, and the run goes on.
+TEST_F(RunnerTest, AMissingSaveFolderIsMadeAndAFailedSaveIsSaidOnceWhileTheGamePlaysOn) {
+    write("play.run",
+          "play 0\nwarp 2\nwarp 3\nwait 10\nexpect screen == 3\n"
+          "expect saves == data.dat,dataBis.dat,game.dat,gamebis.dat\n");
+    Outcome r = run({"--save-dir", "new/deeper", "play.run"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(fs::file_size(dir_ / "new/deeper/data.dat"), 220u);
+
+    // "data.dat" is a folder: every save of it fails; the game files are still written.
+    fs::create_directories(dir_ / "blocked/data.dat");
+    write("blocked.run",
+          "play 0\nwarp 2\nwarp 3\nwait 10\nexpect screen == 3\nexpect saves == game.dat,gamebis.dat\n");
+    r = run({"--save-dir", "blocked", "blocked.run"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(countOf(r.err, "musicom-run: cannot save blocked/data.dat"), 1) << r.err;
+    EXPECT_NE(r.err.find("the game goes on without saving"), std::string::npos) << r.err;
+    EXPECT_EQ(countOf(r.err, "cannot save"), 1) << r.err;
+
+    // A save folder that cannot be made is a usage error.
+    write("file", "x");
+    r = run({"--save-dir", "file/saves", "play.run"});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.err.find("cannot make the save directory file/saves"), std::string::npos) << r.err;
+}
+
+// A pack whose info file is a folder, a FIFO or records no sane scale neither stops nor holds up the
+// run: the file is named once on stderr, and the pictures are taken at scale 1.
+TEST_F(RunnerTest, ABadPackInfoFileIsSaidOnceAndTheRunGoesOn) {
+    write("ok.run", "wait 30\nexpect top == 0\n");
+    const fs::path pack = dir_ / "pack";
+    const fs::path info = pack / "pack.txt";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"folder", [&] { fs::create_directory(info); }, "is not a readable regular file"},
+        {"fifo", [&] { ASSERT_EQ(mkfifo(info.c_str(), 0600), 0); }, "is not a readable regular file"},
+        {"empty", [&] { std::ofstream(info) << ""; }, "is empty"},
+        {"minus one", [&] { std::ofstream(info) << "scale -1\n"; }, "holds no \"scale N\" line"},
+        {"1e9", [&] { std::ofstream(info) << "scale 1e9\n"; }, "holds no \"scale N\" line"},
+        {"text", [&] { std::ofstream(info) << "scale big\n"; }, "holds no \"scale N\" line"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(pack);
+        fs::create_directories(pack);
+        c.make();
+        const Outcome r = run({"--assets", pack.string(), "ok.run"});
+        EXPECT_EQ(r.exitCode, 0) << c.name << ": " << r.err;
+        const std::string said = "the asset pack's pack.txt in " + pack.string() + " " + c.reported;
+        EXPECT_EQ(countOf(r.err, said), 1) << c.name << ": " << r.err;
+        EXPECT_EQ(countOf(r.err, "pack.txt"), 1) << c.name << ": " << r.err;
+    }
+}
+
+}  // namespace
