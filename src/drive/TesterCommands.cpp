@@ -187,6 +187,52 @@ std::string TesterCommands::give(int item) {
     return {};
 }
 
+std::string TesterCommands::giveMusicom() {
+    Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    g->musicom->owned = true;
+    return {};
+}
+
+std::string TesterCommands::staffPoint(Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (!g->musicom->owned) return "the hero does not own the Musicom (give musicom)";
+    point = {(Musicom::kOpenZoneLeft + Musicom::kOpenZoneRight) * 0.5f, Musicom::kOpenZoneBottom * 0.5f};
+    return {};
+}
+
+std::string TesterCommands::notePoint(char c, Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (Musicom::letterIndex(c) < 0) return std::string("'") + c + "' has no note";
+    point = g->musicom->noteCentre(c);
+    return {};
+}
+
+Vec2 TesterCommands::staffDragFrom() {
+    return {160.f, 120.f};
+}
+
+Vec2 TesterCommands::staffDragTo() {
+    return {160.f, 30.f};
+}
+
+bool TesterCommands::staffShown() {
+    const Game* g = playLayer();
+    return g && g->musicom->shown;
+}
+
+bool TesterCommands::staffOut() {
+    const Game* g = playLayer();
+    return g && g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
+}
+
+bool TesterCommands::staffIn() {
+    const Game* g = playLayer();
+    return g && !g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
+}
+
 bool TesterCommands::ringOpen() {
     const Game* g = playLayer();
     return g && g->invotory->open;

@@ -237,6 +237,32 @@ TEST_F(DesktopTest, UnderXvfbTesterCommandsPlayInAReplayAndTheirRecordingInTheRu
     EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
 }
 
+// The Musicom's commands in a window: the recording keeps the shortcut and the taps and drag they
+// made, and the runner plays it back to the same ring of letters.
+TEST_F(DesktopTest, UnderXvfbTheStaffAndSayPlayInAReplayAndTheirRecordingInTheRunner) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
+    ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
+    sdltest::writeBytes(
+        dir_ / "words.run",
+        "play 0\nwarp 2\ngive musicom\nsay \"h i\"\nexpect musicom.shown == 1\n"
+        "staff close\nexpect musicom.shown == 0\nexpect played == 000000000000000000000000hi\n");
+    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
+                                    (dir_ / "save").string(), "--mute", "--replay", "words.run", "--record",
+                                    "again.run", "--quit-after", "600"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string recorded = slurp(dir_ / "again.run");
+    EXPECT_NE(recorded.find("give musicom\n"), std::string::npos) << recorded;
+    EXPECT_EQ(recorded.find("say "), std::string::npos) << recorded;
+    sdltest::writeBytes(
+        dir_ / "check.run",
+        recorded + "expect musicom.shown == 0\nexpect played == 000000000000000000000000hi\n");
+    const std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(runner) +
+                                " --save-dir save2 check.run >runner.txt 2>&1";
+    fs::create_directories(dir_ / "save2");
+    EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
+}
+
 TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunning) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     fs::create_directories(dir_ / "empty");
@@ -257,7 +283,7 @@ TEST_F(DesktopTest, UnderXvfbPlayAndWarpOpenTheWindowOnTheScreenAndAFailedSaveIs
                         "expect saves == game.dat,gamebis.dat\n");
     const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
                                     save.string(), "--mute", "--play", "0", "--warp", "39", "--replay",
-                                    "checks.run", "--record", "again.run", "--quit-after", "400"});
+                                    "checks.run", "--record", "again.run", "--quit-after", "600"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(countOf(r.err, "musicom-desktop: cannot save " + (save / "data.dat").string()), 1) << r.err;
     EXPECT_EQ(countOf(r.err, "cannot save"), 1) << r.err;
