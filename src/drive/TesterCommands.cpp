@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/MainScene.h"
+#include "app/Placement.h"
 #include "objects/AnimationsDatabase.h"
 #include "world/Game.h"
 
@@ -92,18 +93,8 @@ int directionOf(const std::string& word) {
 
 // The part of the design area where an exit's tap zone lies.
 Rect exitZone(const Game& g, int direction) {
-    const ScreenExits& r = PathsLevels::exits(g.screen);
-    const Vec2 e = PathsLevels::exitPoint(r, direction);
-    switch (direction) {
-        case EXIT_RIGHT:
-            return {{e.x - 35, e.y - 30}, {320 - (e.x - 35), 70}};
-        case EXIT_LEFT:
-            return {{0, e.y - 30}, {e.x + 35, 70}};
-        case EXIT_BOTTOM:
-            return {{e.x - 30, e.y - 20}, {60, 240 - (e.y - 20)}};
-        default:
-            return {{e.x - 30, e.y - g.player->frameHeight}, {60, g.player->frameHeight + 30}};
-    }
+    const std::optional<TapZone> zone = PathsLevels::exitTapZone(g.screen, direction, g.player->frameHeight);
+    return zone ? zone->within({{0, 0}, placement::DESIGN_SIZE}) : Rect{};
 }
 
 }  // namespace
