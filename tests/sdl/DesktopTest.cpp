@@ -70,9 +70,13 @@ class DesktopTest : public ::testing::Test {
     }
     Outcome runUnderXvfb(const std::vector<std::string>& args) {
         // The X server's GL stack loaded into the game keeps memory to the end: no leak report there.
-        return run(
-            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24'",
-            args);
+        // Tests run side by side: each looks for a free display from a number of its own, so that two
+        // never race for the same one.
+        static int runs = 0;
+        const int firstDisplay = 100 + static_cast<int>((::getpid() * 16 + runs++) % 20000);
+        return run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
+                       std::to_string(firstDisplay) + " -s '-screen 0 1280x1024x24'",
+                   args);
     }
 
     fs::path dir_;
