@@ -102,6 +102,12 @@ const std::vector<CommandInfo> commands = {
      {{ArgumentKind::Count, "ITEM"}},
      "in play: tester's shortcut: add ITEM (1..35) to the inventory as an object's reward does, for "
      "scripts that start mid-game"},
+    {CommandKind::Catch,
+     "catch",
+     {},
+     "in play: reveal the screen's firefly by a tap on the centre of its picture, then catch it by a second "
+     "tap where it has drifted to (no reveal when it shows already); fails when the screen has none, it is "
+     "caught already or a tap did not take"},
 };
 
 constexpr const char* directions[] = {"left", "right", "up", "down"};

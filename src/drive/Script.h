@@ -35,6 +35,7 @@ enum class CommandKind {
     Drag,
     Until,
     Give,
+    Catch,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
