@@ -548,22 +548,41 @@ TEST_F(GameSaveFieldsTest, ALetterStoredUnlockedStaysUnlocked) {
     EXPECT_EQ(file("data.dat"), expected.data);
 }
 
-TEST_F(GameSaveFieldsTest, TheClawStillNeededIsGivenBackAndSaved) {
-    // The claw's giver (30) done, the web that takes it (32) not, the claw gone from the slots.
-    layout::GameFiles stored;
-    for (int w = 0; w < 4; ++w) stored.game[layout::INTRO_WORLD_PENDING + w] = 0;
-    stored.game[layout::OBJECT_DONE + 30] = 1;
-    stored.int32(layout::WORLD, 3);
-    stored.int32(layout::SCREEN, 50);
-    stored.int32(layout::PLAYER_X, 200);
-    stored.int32(layout::PLAYER_Y, 167);
-    write("game.dat", stored.game);
-    DataArchive::sharedInstance()->slotEmpty[0] = false;
-    ASSERT_NE(startGame(), nullptr);
-    game->saveGame();
-    layout::GameFiles expected = stored;
-    expected.int32(layout::SLOT_ITEMS, ITEM_CLAW);
-    EXPECT_EQ(file("game.dat"), expected.game);
+// A slot whose objects are out of order is repaired on loading, and the next save stores the repair.
+TEST_F(GameSaveFieldsTest, RepairsOfALoadedSlotReachTheNextSave) {
+    struct Case {
+        const char* what;
+        std::vector<int> done;
+        std::vector<int> doneAfter;
+        std::int32_t slotItem;
+    };
+    const Case cases[] = {
+        // The beetle (25, result 24) done while the singer (27, result 23) is not: back to waiting.
+        {"the beetle before the singer", {25}, {}, 0},
+        // The claw's giver (30) done, the web that takes it (32) not, the claw gone: given back.
+        {"the claw still needed", {30}, {30}, ITEM_CLAW},
+        {"the claw used", {30, 32}, {30, 32}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layout::GameFiles stored;
+        for (int w = 0; w < 4; ++w) stored.game[layout::INTRO_WORLD_PENDING + w] = 0;
+        for (int id : c.done) stored.game[layout::OBJECT_DONE + id] = 1;
+        stored.int32(layout::WORLD, 3);
+        stored.int32(layout::SCREEN, 50);
+        stored.int32(layout::PLAYER_X, 200);
+        stored.int32(layout::PLAYER_Y, 167);
+        write("game.dat", stored.game);
+        relaunch(0);
+        DataArchive::sharedInstance()->slotEmpty[0] = false;
+        ASSERT_NE(startGame(), nullptr);
+        game->saveGame();
+        layout::GameFiles expected = stored;
+        for (int id : c.done) expected.game[layout::OBJECT_DONE + id] = 0;
+        for (int id : c.doneAfter) expected.game[layout::OBJECT_DONE + id] = 1;
+        expected.int32(layout::SLOT_ITEMS, c.slotItem);
+        EXPECT_EQ(file("game.dat"), expected.game);
+    }
 }
 
 TEST_F(GameSaveFieldsTest, ACompletedSlotIsReplayedFromTheStart) {
