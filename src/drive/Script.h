@@ -37,6 +37,7 @@ enum class CommandKind {
     Give,
     Staff,
     Say,
+    Catch,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };

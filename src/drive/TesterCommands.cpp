@@ -233,6 +233,44 @@ bool TesterCommands::staffIn() {
     return g && !g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
 }
 
+namespace {
+
+// The firefly that lives on the screen shown, or null.
+const Luciole* screenFirefly(const Game& g, int* index = nullptr) {
+    for (std::size_t i = 0; i < g.lucioles.size(); ++i) {
+        if (g.lucioles[i]->screen != g.screen) continue;
+        if (index) *index = static_cast<int>(i);
+        return g.lucioles[i].get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string TesterCommands::fireflyPoint(Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    int index = -1;
+    const Luciole* luciole = screenFirefly(*g, &index);
+    if (!luciole) return "screen " + std::to_string(g->screen) + " has no firefly";
+    if (luciole->caught) return "firefly " + std::to_string(index) + " is caught already";
+    const platform::Size size = luciole->sprite ? luciole->sprite->getContentSize() : platform::Size{};
+    point = {luciole->position.x + size.width / 2, luciole->position.y + size.height / 2};
+    return {};
+}
+
+bool TesterCommands::fireflyShown() {
+    const Game* g = playLayer();
+    const Luciole* luciole = g ? screenFirefly(*g) : nullptr;
+    return luciole && luciole->shown;
+}
+
+bool TesterCommands::fireflyCaught() {
+    const Game* g = playLayer();
+    const Luciole* luciole = g ? screenFirefly(*g) : nullptr;
+    return luciole && luciole->caught;
+}
+
 bool TesterCommands::ringOpen() {
     const Game* g = playLayer();
     return g && g->invotory->open;

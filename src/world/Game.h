@@ -155,7 +155,7 @@ class Game : public platform::Layer {
     // Progress (GameProgress.cpp): the completion points of the slot, computed by saveGame; an
     // artwork unlocked and announced; the artworks earned by the state of play, once per frame; a
     // caught firefly recorded for the slot and announced.
-    int checkPourcent();
+    int checkPourcent() const;
     void unlockArtwork(int index);
     void checkArtworksToUnlock();
     void unlockLuciole(int index);
