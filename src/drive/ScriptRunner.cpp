@@ -6,6 +6,7 @@
 #include "drive/PlayShortcuts.h"
 #include "drive/StateKeys.h"
 #include "drive/TesterCommands.h"
+#include "musicom/Musicom.h"
 #include "platform/Director.h"
 
 namespace script {
@@ -16,6 +17,9 @@ constexpr int kDragFrames = 10;
 constexpr int kUntilFrames = 3000;
 // Frames a pick waits at most for the ring to open.
 constexpr int kRingFrames = 90;
+// Frames the staff command waits at most for the staff's slide; frames from one tap of say to the next.
+constexpr int kStaffFrames = 90;
+constexpr int kSayFrames = 10;
 
 // Plays one script on one sink.
 class Interpreter {
@@ -102,8 +106,13 @@ class Interpreter {
                 return EXIT_OK;
             case CommandKind::Until:
                 return until(c);
+            case CommandKind::Staff:
+                return c.text == "open" ? staffOpen(c) : staffClose(c);
+            case CommandKind::Say:
+                return say(c);
             case CommandKind::Give: {
-                const std::string why = TesterCommands::give(n());
+                const std::string why =
+                    c.text.empty() ? TesterCommands::give(n()) : TesterCommands::giveMusicom();
                 if (!why.empty()) return fault(c, "give: " + why);
                 sink_.noteShortcut(c);
                 return EXIT_OK;
@@ -175,6 +184,56 @@ class Interpreter {
         if (TesterCommands::selectedItem() != item)
             return fault(c,
                          "pick: the tap on the bubble of item " + std::to_string(item) + " did not pick it");
+        return EXIT_OK;
+    }
+
+    // Taps the staff's tap zone unless the staff is out already, then runs until it is all the way out.
+    int staffOpen(const Command& c) {
+        if (TesterCommands::staffOut()) return EXIT_OK;
+        if (!TesterCommands::staffShown()) {
+            if (const int code = tapAt(c, TesterCommands::staffPoint(point_)); code != EXIT_OK) return code;
+        }
+        for (int i = 0; i < kStaffFrames && !TesterCommands::staffOut(); ++i) frames(1);
+        if (!TesterCommands::staffOut())
+            return fault(c, commandInfo(c.kind).name + std::string(": the staff did not come out"));
+        return EXIT_OK;
+    }
+
+    // The upward drag unless the staff is in already, then runs until it is all the way in.
+    int staffClose(const Command& c) {
+        if (TesterCommands::staffIn()) return EXIT_OK;
+        if (TesterCommands::staffShown()) {
+            if (const std::string why = TesterCommands::staffPoint(point_); !why.empty())
+                return fault(c, "staff: " + why);
+            const platform::Vec2 from = TesterCommands::staffDragFrom(), to = TesterCommands::staffDragTo();
+            Command up;
+            up.numbers = {from.x, from.y, to.x, to.y};
+            drag(up);
+        }
+        for (int i = 0; i < kStaffFrames && !TesterCommands::staffIn(); ++i) frames(1);
+        if (!TesterCommands::staffIn()) return fault(c, "staff: the staff did not go in");
+        return EXIT_OK;
+    }
+
+    // The word's notes, one tap every kSayFrames frames, after opening the staff when it is in.
+    int say(const Command& c) {
+        for (const char letter : c.text)
+            if (letter != ' ' && Musicom::letterIndex(letter) < 0)
+                return fault(c, std::string("say: '") + letter + "' has no note");
+        if (!TesterCommands::staffShown()) {
+            if (const int code = staffOpen(c); code != EXIT_OK) return code;
+        }
+        for (const char letter : c.text) {
+            if (letter == ' ') {
+                frames(kSayFrames);
+                continue;
+            }
+            if (!TesterCommands::staffShown())
+                return fault(c, std::string("say: the staff was put away before '") + letter + "'");
+            if (const int code = tapAt(c, TesterCommands::notePoint(letter, point_)); code != EXIT_OK)
+                return code;
+            frames(kSayFrames - 1);
+        }
         return EXIT_OK;
     }
 

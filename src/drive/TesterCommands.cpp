@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/MainScene.h"
+#include "app/Placement.h"
 #include "objects/AnimationsDatabase.h"
 #include "world/Game.h"
 
@@ -92,18 +93,8 @@ int directionOf(const std::string& word) {
 
 // The part of the design area where an exit's tap zone lies.
 Rect exitZone(const Game& g, int direction) {
-    const ScreenExits& r = PathsLevels::exits(g.screen);
-    const Vec2 e = PathsLevels::exitPoint(r, direction);
-    switch (direction) {
-        case EXIT_RIGHT:
-            return {{e.x - 35, e.y - 30}, {320 - (e.x - 35), 70}};
-        case EXIT_LEFT:
-            return {{0, e.y - 30}, {e.x + 35, 70}};
-        case EXIT_BOTTOM:
-            return {{e.x - 30, e.y - 20}, {60, 240 - (e.y - 20)}};
-        default:
-            return {{e.x - 30, e.y - g.player->frameHeight}, {60, g.player->frameHeight + 30}};
-    }
+    const std::optional<TapZone> zone = PathsLevels::exitTapZone(g.screen, direction, g.player->frameHeight);
+    return zone ? zone->within({{0, 0}, placement::DESIGN_SIZE}) : Rect{};
 }
 
 }  // namespace
@@ -194,6 +185,52 @@ std::string TesterCommands::give(int item) {
     if (item < ITEM_STICK || item > Invotory::kLastHidden) return "there is no item " + std::to_string(item);
     g->invotory->addItem(item);
     return {};
+}
+
+std::string TesterCommands::giveMusicom() {
+    Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    g->musicom->owned = true;
+    return {};
+}
+
+std::string TesterCommands::staffPoint(Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (!g->musicom->owned) return "the hero does not own the Musicom (give musicom)";
+    point = {(Musicom::kOpenZoneLeft + Musicom::kOpenZoneRight) * 0.5f, Musicom::kOpenZoneBottom * 0.5f};
+    return {};
+}
+
+std::string TesterCommands::notePoint(char c, Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (Musicom::letterIndex(c) < 0) return std::string("'") + c + "' has no note";
+    point = g->musicom->noteCentre(c);
+    return {};
+}
+
+Vec2 TesterCommands::staffDragFrom() {
+    return {160.f, 120.f};
+}
+
+Vec2 TesterCommands::staffDragTo() {
+    return {160.f, 30.f};
+}
+
+bool TesterCommands::staffShown() {
+    const Game* g = playLayer();
+    return g && g->musicom->shown;
+}
+
+bool TesterCommands::staffOut() {
+    const Game* g = playLayer();
+    return g && g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
+}
+
+bool TesterCommands::staffIn() {
+    const Game* g = playLayer();
+    return g && !g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
 }
 
 bool TesterCommands::ringOpen() {
