@@ -184,6 +184,15 @@ TEST_F(HudTest, TheBandsCloseForEveryOutcomeAndGuardWalkAndOpenAfter) {
     ASSERT_TRUE(runUntil([&] { return game->inputEnabled; }));
     EXPECT_EQ(game->objects[1]->state, InteractiveObject::OBJECT_IDLE);
     EXPECT_FALSE(hud().bandsShown);
+
+    // The cat's failure of screen 25 is not fatal: the bands open as control comes back.
+    arrive(25, game->objects[13]->tapCentre());
+    tapObject(13);
+    EXPECT_TRUE(hud().bandsShown);
+    ASSERT_TRUE(runUntil([&] { return game->objects[13]->state == InteractiveObject::OBJECT_FAILURE; }));
+    ASSERT_TRUE(runUntil([&] { return game->inputEnabled; }));
+    EXPECT_EQ(game->objects[13]->state, InteractiveObject::OBJECT_IDLE);
+    EXPECT_FALSE(hud().bandsShown);
 }
 
 TEST_F(HudTest, ASwitchTurnedOffIsWrittenToTheDataFileAtOnce) {

@@ -233,6 +233,10 @@ TEST_F(TutosTest, TheMonsterTutorialWaitsForTheStatuesAndEndsWithTheWord) {
     play("happy");
     EXPECT_TRUE(monster->useRequested || monster->state != InteractiveObject::OBJECT_IDLE);
     EXPECT_TRUE(game->tutoScreen15Done);
+    // The word's outcome closes the bands; its end opens them.
+    EXPECT_TRUE(game->interface->bandsShown);
+    ASSERT_TRUE(runUntil([&] { return monster->state == InteractiveObject::OBJECT_DONE; }));
+    EXPECT_FALSE(game->interface->bandsShown);
 }
 
 // Each tutorial's flag at its byte of the data file, for the slot played, and back on loading.
