@@ -195,6 +195,25 @@ TEST_F(HudTest, TheBandsCloseForEveryOutcomeAndGuardWalkAndOpenAfter) {
     EXPECT_FALSE(hud().bandsShown);
 }
 
+TEST_F(HudTest, TheWayToTheNextWorldKeepsTheBandsClosedUntilItsFirstScreen) {
+    ASSERT_NE(freshGame(), nullptr);
+    InteractiveObject* lock = game->objects[10];
+    arrive(17, lock->tapCentre());
+    game->invotory->addItem(ITEM_MONSTER_GIFT);
+    Invotory::selectedItem = ITEM_MONSTER_GIFT;
+    tapObject(10);
+    ASSERT_TRUE(lock->useRequested);
+    ASSERT_TRUE(runUntil([&] { return game->fade->fadingIn; }));
+    EXPECT_EQ(lock->state, InteractiveObject::OBJECT_SUCCESS);
+    // Through the fade and the change of world the bands stay closed; world 2's door opens them.
+    while (game->screen == 17) {
+        ASSERT_TRUE(hud().bandsShown);
+        step();
+    }
+    EXPECT_EQ(game->screen, Game::WORLD2_FIRST_SCREEN);
+    EXPECT_FALSE(hud().bandsShown);
+}
+
 TEST_F(HudTest, ASwitchTurnedOffIsWrittenToTheDataFileAtOnce) {
     ASSERT_NE(freshGame(), nullptr);
     step(10);
