@@ -49,6 +49,14 @@ constexpr float kSlideArrowY = 80.f;
 // Where the arrow towards the blob stands.
 constexpr platform::Vec2 kTowardsBlob = {166.f, 46.f};
 
+// A tutorial's object has been given what it wanted: its success is asked for, or already playing or
+// played. A walk of one step to the object starts the success in the frame after the tap, so the
+// request alone may never be seen here.
+bool outcomeUnderWay(const InteractiveObject* target) {
+    return target && (target->useRequested || target->state == State::OBJECT_SUCCESS ||
+                      target->state == State::OBJECT_DONE);
+}
+
 float widthOf(const Sprite* sprite) {
     return sprite ? sprite->getContentSize().width : 0.f;
 }
@@ -107,7 +115,7 @@ bool Game::flyAndFeatherHint() {
                           fly->position.y - 10.f - heightOf(arrow));
         }
     }
-    return feather && feather->useRequested;
+    return outcomeUnderWay(feather);
 }
 
 // The Musicom to open and the word to play to the crying monster.
@@ -121,7 +129,7 @@ bool Game::wordToMonsterHint() {
         over = musicomPointer();
         if (monster) liftObjectPicture(monster->shownPicture());
     }
-    return over || (monster && monster->useRequested);
+    return over || outcomeUnderWay(monster);
 }
 
 // Once the statue sings its word, the Musicom to open and put away again: only that ends it.
@@ -156,7 +164,7 @@ bool Game::appleAndBlobHint() {
         }
         if (blob && blob->state == State::OBJECT_IDLE) liftObjectPicture(blob->shownPicture());
     }
-    return blob && blob->useRequested;
+    return outcomeUnderWay(blob);
 }
 
 // No tutorial: on a tutorial's screen the darkness clears, keeping the finished tutorial's object

@@ -168,6 +168,32 @@ TEST_F(TutosTest, TheFeatherTutorialWaitsForTheFlyThenPointsAtItAndAtTheFeather)
     EXPECT_FALSE(game->hintLayer->isVisible());
 }
 
+// The feather tapped with the fly picked while the hero stands one step from the feather's spot: its
+// success starts in the very next frame. The tutorial is over all the same, and does not keep
+// darkening screen 9 (and holding its exits) once the feather is done.
+TEST_F(TutosTest, AnOutcomeStartedInTheFrameAfterItsTapEndsTheTutorial) {
+    ASSERT_NE(freshGame(), nullptr);
+    InteractiveObject* feather = object(7);
+    arrive(9, feather->tapCentre());
+    joinCompanions();
+    const Vec2 spot = feather->record(InteractiveObject::OBJECT_SUCCESS).heroSpot;
+    standAt({spot.x - 1.f, spot.y});
+    step(100);
+    const MrBug& fly = *game->fly;
+    tap(fly.position.x + 8.f, fly.position.y + 6.f);
+    ASSERT_TRUE(fly.selected);
+    tapAt(feather->tapCentre());
+    step();
+    ASSERT_EQ(feather->state, InteractiveObject::OBJECT_SUCCESS);
+    EXPECT_TRUE(game->tutoScreen9Done);
+    ASSERT_TRUE(
+        runUntil([&] { return feather->state == InteractiveObject::OBJECT_DONE && game->inputEnabled; }));
+    ASSERT_TRUE(runUntil([&] { return dimmer() == 0; }, 200));
+    tap(315.f, 160.f);
+    step();
+    EXPECT_TRUE(game->player->moving);
+}
+
 TEST_F(TutosTest, TheStatueTutorialEndsOnlyWhenTheStaffIsOpenedAndPutAway) {
     ASSERT_NE(freshGame(), nullptr);
     game->musicom->owned = true;
