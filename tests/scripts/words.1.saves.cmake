@@ -19,3 +19,8 @@ expect_save_bytes(game.dat 0 "objectDone 0..10" 1 1 1 1 1 1 1 1 1 1 0)
 expect_save_int32s(game.dat 132 "world, screen" 2 21)
 # introWorldPending 41..44: worlds 1 and 2 entered.
 expect_save_bytes(game.dat 41 "introWorldPending" 0 0 1 1)
+# The four tutorials of slot 0: tutoScreen9Done 157, 16 160, 15 163, 5 166.
+expect_save_bytes(data.dat 157 "tutoScreen9Done" 1 0 0)
+expect_save_bytes(data.dat 160 "tutoScreen16Done" 1 0 0)
+expect_save_bytes(data.dat 163 "tutoScreen15Done" 1 0 0)
+expect_save_bytes(data.dat 166 "tutoScreen5Done" 1 0 0)
