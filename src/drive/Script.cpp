@@ -114,6 +114,17 @@ const std::vector<CommandInfo> commands = {
      "in play: staff open when the staff is in, then tap each letter's note (a..z) at the centre of its "
      "picture, one tap every 10 frames; a space taps nothing for 10 frames; the staff stays out (unless the "
      "game puts it away); fails on another character or when the staff is put away before the word ends"},
+    {CommandKind::Frog,
+     "frog",
+     {{ArgumentKind::Count, "N"}},
+     "in play: tap frog N (0..4, the letters h e l l o) of the pond of screen 3 where it is drawn, zoomed "
+     "or not, at a point no other frog's tap area holds (its centre when that is free); fails off screen 3 "
+     "or once the frogs are gone"},
+    {CommandKind::Cocoon,
+     "cocoon",
+     {{ArgumentKind::Count, "N"}},
+     "in play: tap cocoon N (0..5, the letters e n a t g r) of screen 57 at a point no other cocoon's tap "
+     "area holds (its centre when that is free); fails off screen 57 or once the cocoons are gone"},
 };
 
 constexpr const char* directions[] = {"left", "right", "up", "down"};

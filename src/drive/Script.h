@@ -37,6 +37,8 @@ enum class CommandKind {
     Give,
     Staff,
     Say,
+    Frog,
+    Cocoon,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
