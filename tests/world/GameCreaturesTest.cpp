@@ -549,19 +549,29 @@ TEST_F(CreatureTest, LoadedCreaturesShowWhatTheirPuzzlesLeft) {
     EXPECT_FALSE(game->cocons->cocoons[4].pulsing);
 }
 
-// A game file that stores the fall as pending with the hero anywhere: the fall starts from the top
-// of the screen, so that it lands and ends.
+// A game file that stores the fall as pending with the hero anywhere, on screen 1 or on a screen
+// he walks in from: the fall starts from the top of the screen, so that it lands and ends at x 148.
 TEST_F(CreatureTest, AStoredPendingFallStartsFromTheTop) {
-    GameArchive* g = GameArchive::sharedInstance();
-    g->reInit();
-    g->playerX = 60;
-    g->playerY = 170;
-    ASSERT_EQ(SaveData::shareData()->saveGameArchive(0), 1);
-    DataArchive::sharedInstance()->slotEmpty[0] = false;
-    g->reInit();
-    ASSERT_NE(startGame(true), nullptr);
-    EXPECT_FLOAT_EQ(game->player->position.y, 0.f);
-    ASSERT_TRUE(runUntil([&] { return game->introWorld->done; }, 2000));
-    EXPECT_FLOAT_EQ(game->player->position.x, 148.f);
-    EXPECT_TRUE(game->inputEnabled);
+    for (const int screen : {1, 2}) {
+        SCOPED_TRACE(screen);
+        endGame();
+        GameArchive* g = GameArchive::sharedInstance();
+        g->reInit();
+        g->screen = screen;
+        g->playerX = 60;
+        g->playerY = 170;
+        ASSERT_EQ(SaveData::shareData()->saveGameArchive(0), 1);
+        DataArchive::sharedInstance()->slotEmpty[0] = false;
+        g->reInit();
+        ASSERT_NE(startGame(true), nullptr);
+        if (screen == 2) {
+            tap(5, 170);
+            ASSERT_TRUE(runUntil([&] { return game->screen == 1; }, 400));
+        }
+        EXPECT_FLOAT_EQ(game->player->position.y, 0.f);
+        ASSERT_TRUE(runUntil([&] { return game->introWorld->done; }, 2000));
+        EXPECT_FLOAT_EQ(game->player->position.x, 148.f);
+        EXPECT_FLOAT_EQ(game->player->position.y, 157.f);
+        EXPECT_TRUE(game->inputEnabled);
+    }
 }
