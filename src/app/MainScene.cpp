@@ -142,7 +142,11 @@ void MainScene::update(float) {
                 const int band = std::clamp(game->world, 1, 3);
                 changeLateralLayer(WORLD_BAND_PICTURES[band - 1]);
             }
-            if (leaveRequested()) setScreen(SCREEN_MENU);
+            if (leaveRequested()) {
+                // The last quest's closing leads to the endings; any other way out, to the menu.
+                const auto* game = dynamic_cast<const Game*>(currentLayer);
+                setScreen(game && game->leavesForEndings() ? SCREEN_ENDINGS : SCREEN_MENU);
+            }
             break;
         case SCREEN_ENDINGS:
             if (leaveRequested()) setScreen(SCREEN_MAKER_SPLASH);

@@ -114,6 +114,12 @@ const std::vector<CommandInfo> commands = {
      "in play: staff open when the staff is in, then tap each letter's note (a..z) at the centre of its "
      "picture, one tap every 10 frames; a space taps nothing for 10 frames; the staff stays out (unless the "
      "game puts it away); fails on another character or when the staff is put away before the word ends"},
+    {CommandKind::Catch,
+     "catch",
+     {},
+     "in play: reveal the screen's firefly by a tap on the centre of its picture, then catch it by a second "
+     "tap where it has drifted to (no reveal when it shows already); fails when the screen has none, it is "
+     "caught already or a tap did not take"},
     {CommandKind::Frog,
      "frog",
      {{ArgumentKind::Count, "N"}},

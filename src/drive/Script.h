@@ -37,6 +37,7 @@ enum class CommandKind {
     Give,
     Staff,
     Say,
+    Catch,
     Frog,
     Cocoon,
 };

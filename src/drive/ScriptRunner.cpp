@@ -1,5 +1,6 @@
 #include "drive/ScriptRunner.h"
 
+#include <cstdio>
 #include <ostream>
 
 #include "drive/InputSink.h"
@@ -121,6 +122,8 @@ class Interpreter {
                 sink_.noteShortcut(c);
                 return EXIT_OK;
             }
+            case CommandKind::Catch:
+                return catchFirefly(c);
         }
         return EXIT_OK;
     }
@@ -239,6 +242,28 @@ class Interpreter {
             frames(kSayFrames - 1);
         }
         return EXIT_OK;
+    }
+
+    // A tap on the firefly where it lies to reveal it (unless it shows), another where it has drifted
+    // to, to catch it.
+    int catchFirefly(const Command& c) {
+        if (!TesterCommands::fireflyShown()) {
+            if (const int code = tapAt(c, TesterCommands::fireflyPoint(point_)); code != EXIT_OK) return code;
+            if (!TesterCommands::fireflyShown())
+                return fault(c, "catch: the tap at " + pointText() + " did not reveal the firefly");
+        }
+        if (const int code = tapAt(c, TesterCommands::fireflyPoint(point_)); code != EXIT_OK) return code;
+        if (!TesterCommands::fireflyCaught())
+            return fault(c, "catch: the tap at " + pointText() + " did not catch the firefly");
+        return EXIT_OK;
+    }
+
+    // Where the last tester command tapped, as "(X, Y)".
+    std::string pointText() const {
+        char text[64];
+        std::snprintf(text, sizeof text, "(%g, %g)", static_cast<double>(point_.x),
+                      static_cast<double>(point_.y));
+        return text;
     }
 
     void drag(const Command& c) {

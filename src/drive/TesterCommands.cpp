@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/MainScene.h"
+#include "app/Placement.h"
 #include "objects/AnimationsDatabase.h"
 #include "world/Game.h"
 
@@ -92,18 +93,8 @@ int directionOf(const std::string& word) {
 
 // The part of the design area where an exit's tap zone lies.
 Rect exitZone(const Game& g, int direction) {
-    const ScreenExits& r = PathsLevels::exits(g.screen);
-    const Vec2 e = PathsLevels::exitPoint(r, direction);
-    switch (direction) {
-        case EXIT_RIGHT:
-            return {{e.x - 35, e.y - 30}, {320 - (e.x - 35), 70}};
-        case EXIT_LEFT:
-            return {{0, e.y - 30}, {e.x + 35, 70}};
-        case EXIT_BOTTOM:
-            return {{e.x - 30, e.y - 20}, {60, 240 - (e.y - 20)}};
-        default:
-            return {{e.x - 30, e.y - g.player->frameHeight}, {60, g.player->frameHeight + 30}};
-    }
+    const std::optional<TapZone> zone = PathsLevels::exitTapZone(g.screen, direction, g.player->frameHeight);
+    return zone ? zone->within({{0, 0}, placement::DESIGN_SIZE}) : Rect{};
 }
 
 }  // namespace
@@ -264,6 +255,44 @@ bool TesterCommands::staffOut() {
 bool TesterCommands::staffIn() {
     const Game* g = playLayer();
     return g && !g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
+}
+
+namespace {
+
+// The firefly that lives on the screen shown, or null.
+const Luciole* screenFirefly(const Game& g, int* index = nullptr) {
+    for (std::size_t i = 0; i < g.lucioles.size(); ++i) {
+        if (g.lucioles[i]->screen != g.screen) continue;
+        if (index) *index = static_cast<int>(i);
+        return g.lucioles[i].get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string TesterCommands::fireflyPoint(Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    int index = -1;
+    const Luciole* luciole = screenFirefly(*g, &index);
+    if (!luciole) return "screen " + std::to_string(g->screen) + " has no firefly";
+    if (luciole->caught) return "firefly " + std::to_string(index) + " is caught already";
+    const platform::Size size = luciole->sprite ? luciole->sprite->getContentSize() : platform::Size{};
+    point = {luciole->position.x + size.width / 2, luciole->position.y + size.height / 2};
+    return {};
+}
+
+bool TesterCommands::fireflyShown() {
+    const Game* g = playLayer();
+    const Luciole* luciole = g ? screenFirefly(*g) : nullptr;
+    return luciole && luciole->shown;
+}
+
+bool TesterCommands::fireflyCaught() {
+    const Game* g = playLayer();
+    const Luciole* luciole = g ? screenFirefly(*g) : nullptr;
+    return luciole && luciole->caught;
 }
 
 bool TesterCommands::ringOpen() {

@@ -39,6 +39,12 @@ class TesterCommands {
     static bool staffOut();
     static bool staffIn();
 
+    // The firefly of the screen: the centre of its picture where it lies now (said why not when the
+    // screen has none or it is caught); whether it is revealed, whether it is caught.
+    static std::string fireflyPoint(platform::Vec2& point);
+    static bool fireflyShown();
+    static bool fireflyCaught();
+
     // What the inventory shows now: the ring open (and how long since), the item picked (0 none).
     static bool ringOpen();
     static bool ringFullyOpen();

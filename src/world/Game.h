@@ -116,6 +116,8 @@ class Game : public platform::Layer {
     bool checkBlockedPath();
     // Closes the HUD's indicators and option bar, the Musicom and the inventory.
     void hideInterface();
+    // On the last screen with the tarantula in its closing phase: leaving play leads to the endings.
+    bool leavesForEndings() const;
 
     // The outcomes of an object: started once the hero stands at it, ended when its pictures run out.
     void launchFailureCutscene(InteractiveObject* object);
@@ -153,7 +155,7 @@ class Game : public platform::Layer {
     // Progress (GameProgress.cpp): the completion points of the slot, computed by saveGame; an
     // artwork unlocked and announced; the artworks earned by the state of play, once per frame; a
     // caught firefly recorded for the slot and announced.
-    int checkPourcent();
+    int checkPourcent() const;
     void unlockArtwork(int index);
     void checkArtworksToUnlock();
     void unlockLuciole(int index);

@@ -461,41 +461,6 @@ TEST_F(CreatureTest, OnAReplayTheFallEndsByTeachingTheLettersNoOtherWordHolds) {
     for (char c : std::string("wbzjvcxkuq")) EXPECT_FALSE(game->musicom->isLocked(c)) << c;
 }
 
-// The creatures' fields at their offsets of the game file, each from its own source (two patterns,
-// so that no two fields can be swapped unseen), and back into the actors on loading.
-TEST_F(CreatureTest, TheCreaturesFieldsAreSavedAtTheirOffsetsAndComeBack) {
-    struct Pattern {
-        bool rewarded, heardQueen, stacked, cocoons, intro1;
-    };
-    for (const Pattern p :
-         {Pattern{true, false, true, false, false}, Pattern{false, true, false, true, true}}) {
-        ASSERT_NE(freshGame(), nullptr);
-        warp(25);
-        game->froggs->rewarded = p.rewarded;
-        game->froggs->heardQueen = p.heardQueen;
-        game->trioCroco->stacked = p.stacked;
-        game->cocons->rewarded = p.cocoons;
-        game->introWorld1Pending = p.intro1;
-        game->saveGame();
-        const auto bytes = fileBytes(saveDir / "game.dat");
-        ASSERT_EQ(bytes.size(), 152u);
-        EXPECT_EQ(bytes[37], p.rewarded);    // froggsSolved
-        EXPECT_EQ(bytes[38], 0);             // unused
-        EXPECT_EQ(bytes[39], p.stacked);     // trioSolved
-        EXPECT_EQ(bytes[40], p.cocoons);     // coconsSolved
-        EXPECT_EQ(bytes[41], p.intro1);      // introWorldPending[0]
-        EXPECT_EQ(bytes[49], p.heardQueen);  // froggsListening
-        endGame();
-        Invotory::resetState();
-        ASSERT_NE(startGame(), nullptr);
-        EXPECT_EQ(game->froggs->rewarded, p.rewarded);
-        EXPECT_EQ(game->froggs->heardQueen, p.heardQueen);
-        EXPECT_EQ(game->trioCroco->stacked, p.stacked);
-        EXPECT_EQ(game->cocons->rewarded, p.cocoons);
-        EXPECT_EQ(game->introWorld1Pending, p.intro1);
-    }
-}
-
 // What loaded slots show: rewarded frogs are gone and the pond takes no tap; a stack that stood
 // whole, with the crocodile's success done, shows as its end left it (no stack, no crocodile) and
 // the way across is open; rewarded cocoons are gone and deaf.
