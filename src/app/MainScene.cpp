@@ -277,6 +277,21 @@ void MainScene::coverBandsAboveAndBelow() {
     currentScene->addChild(coverLayer, LATERAL_Z_ORDER);
 }
 
+// The play screen's back key, while the player has control: it brings the option bar out, then
+// asks whether to quit, then confirms as the box's OK button does (the play layer leaves on its
+// next frame).
+void MainScene::backKeyInPlay() {
+    auto* game = dynamic_cast<Game*>(currentLayer);
+    if (!game || !game->interface || !game->inputEnabled) return;
+    Interface* hud = game->interface;
+    if (!hud->menuShown)
+        hud->showMenu();
+    else if (hud->quitPopupShown)
+        hud->confirmQuit();
+    else
+        hud->showPopupQuit();
+}
+
 void MainScene::onBackKey() {
     switch (activeScreen) {
         case SCREEN_MAKER_SPLASH:
@@ -285,6 +300,8 @@ void MainScene::onBackKey() {
             platform::Director::getInstance()->end();
             break;
         case SCREEN_GAME:
+            backKeyInPlay();
+            break;
         case SCREEN_ROOM:
         case SCREEN_TITLE:
         case SCREEN_ENDINGS:

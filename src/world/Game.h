@@ -356,11 +356,37 @@ class Game : public platform::Layer {
     void updatePopups();
     void leaveOnQuitConfirmed();
     void tapHud(platform::Vec2 p);
+    // The sound switches written to the data file as they are now.
+    void saveSoundSwitches();
     bool tapArtworkPopup(platform::Vec2 p);
     void placeExitArrows();
 
     // The tutorial hints (GameTutos.cpp): whether a hint darkens the screen now.
     bool hintDarkens() const;
+    // Each tutorial's frame; true when its end has come.
+    bool flyAndFeatherHint();
+    bool wordToMonsterHint();
+    void statueHint();
+    bool appleAndBlobHint();
+    // Ends the tutorial whose flag is `done` when `over`; the hint layer shows.
+    void endTutorialWhen(bool& done, bool over);
+    // No tutorial under way: the darkness clears.
+    void clearHints();
+    platform::Sprite* finishedTutorialPicture() const;
+    bool musicomPointer();
+    void darken();
+    void showHintArrow(int index, float x, float y);
+    // Draws a sprite of the play layer above the dimmer for this frame, at `zOrder` on the hint layer.
+    void liftSprite(platform::Sprite* sprite, int zOrder);
+    void liftObjectPicture(platform::Sprite* picture);
+    void putLiftedSpritesBack();
+    InteractiveObject* firstObject(bool (*matches)(const InteractiveObject&)) const;
+    // The sprites lifted this frame and the drawing order each had on the play layer.
+    struct LiftedSprite {
+        platform::RefPtr<platform::Sprite> sprite;
+        int zOrder = 0;
+    };
+    std::vector<LiftedSprite> lifted_;
 
     // The Musicom, the word display, the singing creatures and the ghosts (GameMusicom.cpp).
     void applyGhostQuestInputRule();
