@@ -120,6 +120,17 @@ const std::vector<CommandInfo> commands = {
      "in play: reveal the screen's firefly by a tap on the centre of its picture, then catch it by a second "
      "tap where it has drifted to (no reveal when it shows already); fails when the screen has none, it is "
      "caught already or a tap did not take"},
+    {CommandKind::Frog,
+     "frog",
+     {{ArgumentKind::Count, "N"}},
+     "in play: tap frog N (0..4, the letters h e l l o) of the pond of screen 3 where it is drawn, zoomed "
+     "or not, at a point no other frog's tap area holds (its centre when that is free); fails off screen 3 "
+     "or once the frogs are gone"},
+    {CommandKind::Cocoon,
+     "cocoon",
+     {{ArgumentKind::Count, "N"}},
+     "in play: tap cocoon N (0..5, the letters e n a t g r) of screen 57 at a point no other cocoon's tap "
+     "area holds (its centre when that is free); fails off screen 57 or once the cocoons are gone"},
 };
 
 constexpr const char* directions[] = {"left", "right", "up", "down"};

@@ -38,6 +38,8 @@ enum class CommandKind {
     Staff,
     Say,
     Catch,
+    Frog,
+    Cocoon,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };

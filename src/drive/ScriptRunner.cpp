@@ -111,6 +111,10 @@ class Interpreter {
                 return c.text == "open" ? staffOpen(c) : staffClose(c);
             case CommandKind::Say:
                 return say(c);
+            case CommandKind::Frog:
+                return tapAt(c, TesterCommands::frogPoint(n(), point_));
+            case CommandKind::Cocoon:
+                return tapAt(c, TesterCommands::cocoonPoint(n(), point_));
             case CommandKind::Give: {
                 const std::string why =
                     c.text.empty() ? TesterCommands::give(n()) : TesterCommands::giveMusicom();

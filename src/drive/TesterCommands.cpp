@@ -179,6 +179,30 @@ std::string TesterCommands::exitPoint(const std::string& word, Vec2& point) {
     return "the exit " + word + " of screen " + std::to_string(g->screen) + " is covered";
 }
 
+std::string TesterCommands::frogPoint(int n, Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (n < 0 || n >= Froggs::FROG_COUNT)
+        return "there is no frog " + std::to_string(n) + " (frogs are 0..4)";
+    const Froggs& frogs = *g->froggs;
+    if (g->screen != frogs.screen) return "the frogs are on screen " + std::to_string(frogs.screen);
+    if (frogs.rewarded) return "the frogs are gone";
+    point = Froggs::pictureToScreen(frogs.freeTapPoint(n), {g->getScaleX(), g->getScaleY()}, g->layoutSize);
+    return {};
+}
+
+std::string TesterCommands::cocoonPoint(int n, Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (n < 0 || n >= Cocons::COCOON_COUNT)
+        return "there is no cocoon " + std::to_string(n) + " (cocoons are 0..5)";
+    const Cocons& cocoons = *g->cocons;
+    if (g->screen != cocoons.screen) return "the cocoons are on screen " + std::to_string(cocoons.screen);
+    if (cocoons.rewarded) return "the cocoons are gone";
+    point = cocoons.freeTapPoint(n);
+    return {};
+}
+
 std::string TesterCommands::give(int item) {
     Game* g = playLayer();
     if (!g) return kNotInPlay;

@@ -19,6 +19,10 @@ class TesterCommands {
     static std::string companionPoint(bool fly, platform::Vec2& point);
     // `direction` is left, right, up or down.
     static std::string exitPoint(const std::string& direction, platform::Vec2& point);
+    // The frog pond and the cocoons: a point of frog `n` (0..4) as it is drawn now, zoomed or not, and
+    // of cocoon `n` (0..5), that no other frog's or cocoon's tap area holds (its centre when free).
+    static std::string frogPoint(int n, platform::Vec2& point);
+    static std::string cocoonPoint(int n, platform::Vec2& point);
     static std::string give(int item);
     // The hero owns the Musicom, as the statue's success makes it.
     static std::string giveMusicom();

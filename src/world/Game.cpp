@@ -463,8 +463,7 @@ void Game::playScreenMusic() {
     const int music = PathsLevels::exits(screen).music;
     if (SFX::bgmPlaying != music) SFX::volumeUp();
     // The rain of screens 38 to 42 grows louder towards the ruin.
-    const bool rainy = screen >= FIRST_RAIN_SCREEN && screen <= LAST_RAIN_SCREEN;
-    SFX::maxVolume = rainy ? 1.f / static_cast<float>(LAST_RAIN_SCREEN + 1 - screen) : 1.f;
+    SFX::maxVolume = Rain::musicCap(screen);
     SFX::playBGM(static_cast<SFX::Musics>(music));
 }
 

@@ -5,6 +5,7 @@
 #include "app/ShellFixture.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
+#include "world/Game.h"
 
 namespace {
 
@@ -94,13 +95,13 @@ TEST(Script, FaultsStopTheParseWithTheirLineAndAReason) {
 TEST(Script, AFormattedCommandParsesBackToItself) {
     const script::ParseResult parsed = script::parse(
         "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback\n"
-        "staff close\nsay \"i am\"\ngive musicom\ngive 13");
+        "staff close\nsay \"i am\"\ngive musicom\ngive 13\nfrog 4\ncocoon 0");
     ASSERT_TRUE(parsed.ok());
     std::string text;
     for (const script::Command& command : parsed.commands) text += script::format(command) + "\n";
     EXPECT_EQ(text,
               "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback\n"
-              "staff close\nsay \"i am\"\ngive musicom\ngive 13\n");
+              "staff close\nsay \"i am\"\ngive musicom\ngive 13\nfrog 4\ncocoon 0\n");
     const script::ParseResult again = script::parse(text);
     ASSERT_TRUE(again.ok());
     ASSERT_EQ(again.commands.size(), parsed.commands.size());
@@ -214,6 +215,35 @@ TEST_F(ScriptRunTest, TheStaffOpensClosesAndSaysWordsByTapsAndSaysWhyItCannot) {
         << err.str();
     EXPECT_EQ(play("say hi{"), script::EXIT_SCRIPT_ERROR);
     EXPECT_EQ(err.str(), "t.run:1: say: '{' has no note\n");
+}
+
+// The frog and cocoon commands tap the creatures where they are drawn, on a 16:9 frame and on the
+// zoomed pond too; off their screens, or once the creatures are gone, they say why they cannot.
+TEST_F(ScriptRunTest, FrogAndCocoonTapTheCreaturesWhereTheyAreDrawnAndSayWhyTheyCannot) {
+    fakeImage(Froggs::SHEET_PICTURE, 80, 80);
+    for (char c : Cocons::LETTERS) fakeImage(Cocons::cocoonPath(c), 24, 32);
+    start(frameOptions(1280, 720));
+    ASSERT_EQ(play("play 0\nuntil input == 1 1200"), script::EXIT_OK) << err.str();
+    EXPECT_EQ(play("frog 0"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(), "t.run:1: frog: the frogs are on screen 3\n");
+    EXPECT_EQ(play("cocoon 6"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(), "t.run:1: cocoon: there is no cocoon 6 (cocoons are 0..5)\n");
+    ASSERT_EQ(play("warp 7\nexpect frogs.heard == 1\nwarp 3\nexpect zoom == 0\nfrog 1\nuntil zoom == 1\n"
+                   "until input == 1\nfrog 0\nwait 40\nfrog 1\nwait 40\nfrog 2\nwait 40\nfrog 3\nwait 40\n"
+                   "frog 4\nexpect frogs.listening == 1\nuntil frogs.listening == 0 50\n"
+                   "until frogs.rewarded == 1 300"),
+              script::EXIT_OK)
+        << err.str();
+    EXPECT_EQ(play("frog 0"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(), "t.run:1: frog: the frogs are gone\n");
+    ASSERT_EQ(
+        play("until musicom.teaching == \"\" 1000\nwarp 57\ncocoon 4\nwait 41\ncocoon 5\nwait 41\ncocoon 0"),
+        script::EXIT_OK)
+        << err.str();
+    const Game* g = dynamic_cast<const Game*>(MainScene::currentLayer);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(std::string(g->cocons->ring, 2), "gr");
+    EXPECT_TRUE(g->cocons->cocoons[0].pulsing);
 }
 
 TEST(ScriptHelp, ListsEveryCommandAndKey) {
