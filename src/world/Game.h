@@ -100,6 +100,11 @@ class Game : public platform::Layer {
     static constexpr int LEDGE_SCREEN = 49;
     static constexpr float LEDGE_RESET_X = 250.f;
 
+    // On a replay after the ending: the letters no other taught word holds, taught when the world-1
+    // intro ends, and 'x', taught on any later screen, each while the slot still stores it locked.
+    static constexpr const char* REPLAY_LETTERS = "wbzjvcxkuq";
+    static constexpr const char* REPLAY_LETTER_X = "x";
+
     // The frog pond's zoom: scale added when zoomed in, frames of the easing.
     static constexpr float POND_ZOOM_SCALE = 0.2f;
     static constexpr int POND_ZOOM_FRAMES = 60;
