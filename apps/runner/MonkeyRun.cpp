@@ -63,14 +63,15 @@ void noteDeaths() {
 
 }  // namespace
 
-int runMonkey(std::uint64_t seed, long frames, const HeadlessOptions& options, const std::string& replay,
-              std::ostream& out, std::ostream& err) {
+int runMonkey(std::uint64_t seed, long frames, const HeadlessOptions& options, bool trace,
+              const std::string& replay, std::ostream& out, std::ostream& err) {
     std::snprintf(replayLine, sizeof replayLine, "%s", replay.c_str());
     noteDeaths();
     Monkey::Settings settings;
     settings.seed = seed;
     settings.frames = frames;
     settings.options = options;
+    if (trace) settings.trace = &out;
     const Monkey::Report report = Monkey(settings).run();
     const SequenceBounds bounds = Monkey::bounds();
     if (!report.failure.empty()) {

@@ -42,7 +42,8 @@ void printHelp(std::ostream& out) {
            "  --frame WxH       the device frame in pixels (default 320x240; each side 1..16384, at\n"
            "                    most 8192 x 8192 pixels in all)\n"
            "  --seed N          seed of the random numbers (default 1)\n"
-           "  --trace           print the state line after every frame\n"
+           "  --trace           print the state line after every frame (with --monkey, also each move as\n"
+           "                    \"# frame F: LINE\", a line of the scripts)\n"
            "  --overlay         draw the tester's overlay over the play screen in the screenshots: the tap\n"
            "                    areas of its objects, its exit zones, cutscene triggers, hero spots, "
            "firefly\n"
@@ -206,8 +207,8 @@ int main(int argc, char** argv) {
     try {
         writer.start();
         if (monkey) {
-            const int code =
-                runMonkey(monkeySeed, static_cast<long>(monkeyFrames), options, replay, std::cout, std::cerr);
+            const int code = runMonkey(monkeySeed, static_cast<long>(monkeyFrames), options, settings.trace,
+                                       replay, std::cout, std::cerr);
             writer.flush();
             saves.poll();
             return code;

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/MainScene.h"
+#include "audio/SFX.h"
 #include "drive/MonkeyMoves.h"
 #include "drive/MonkeyRandom.h"
 #include "drive/Script.h"
@@ -111,8 +112,6 @@ Monkey::Report Monkey::run() {
     std::deque<std::string> recent;
     MonkeyMoves moves;
     long frame = 0;
-    bool counted = false;
-    std::size_t refsBetweenStarts = 0;
 
     while (frame < settings_.frames && report.failure.empty()) {
         writer.flush();
@@ -128,6 +127,8 @@ Monkey::Report Monkey::run() {
             MonkeySink sink(game, watch, frame, settings_.frames, report);
             script::RunSettings run;
             run.name = "monkey";
+            run.trace = settings_.trace != nullptr;
+            std::ostream& traceOut = settings_.trace ? *settings_.trace : quiet;
             int idle = 0;
             while (sink.runsFrames()) {
                 if (!watch.patient() && random.chance(kRestartPerMille)) break;
@@ -140,7 +141,8 @@ Monkey::Report Monkey::run() {
                     recent.push_back("frame " + std::to_string(frame) + ": " + line);
                     if (recent.size() > kRecentMoves) recent.pop_front();
                     ++report.moves;
-                    script::run(sink, parsed.commands, run, quiet, quiet);
+                    if (settings_.trace) traceOut << "# frame " << frame << ": " << line << '\n';
+                    script::run(sink, parsed.commands, run, traceOut, quiet);
                 }
                 if (const MainScene* machine = MainScene::mainScene) {
                     topScreens.insert(machine->activeScreen);
@@ -161,15 +163,13 @@ Monkey::Report Monkey::run() {
             watch.gameStopped();
         }
         writer.flush();
-        // Every start tears down what it made: the objects alive between two starts stay the same.
+        // Every start tears down what it made: between two starts only the process's singletons live.
         const std::size_t refs = platform::Ref::aliveCount();
-        if (!counted) {
-            refsBetweenStarts = refs;
-            counted = true;
-        } else if (refs > refsBetweenStarts && report.failure.empty()) {
+        const std::size_t singletons = SFX::sfx ? 1 : 0;
+        if (refs > singletons && report.failure.empty()) {
             report.failure = "memory grows: " + std::to_string(refs) + " objects alive after start " +
-                             std::to_string(report.starts) + " was torn down, " +
-                             std::to_string(refsBetweenStarts) + " after the first";
+                             std::to_string(report.starts) + " was torn down, where only " +
+                             std::to_string(singletons) + " of the process's singletons should be";
             report.frame = frame;
         }
     }

@@ -23,6 +23,8 @@ class Monkey {
         // The pack, the frame, the game's own seed is taken from `seed`; an empty writable directory is
         // a fresh temporary one for the whole run, removed at its end.
         HeadlessOptions options;
+        // When set, every move (as "# frame F: LINE") and the state line after every frame.
+        std::ostream* trace = nullptr;
     };
 
     struct Report {

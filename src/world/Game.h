@@ -296,6 +296,8 @@ class Game : public platform::Layer {
     void changeWorld(int target);
     // After an outcome's fade: a failed object back to idle; true when a success opens the next world.
     bool settleOutcomeObjects();
+    // After the way to the next world, when no arrival sequence takes over.
+    void giveControlOnArrival();
     // After a fatal failure: the hero back where his walk began, the screen revealed again.
     void resetAfterFatalFailure();
 
