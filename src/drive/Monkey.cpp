@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <ostream>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "app/MainScene.h"
+#include "app/NativeEntry.h"
 #include "audio/SFX.h"
 #include "drive/MonkeyMoves.h"
 #include "drive/MonkeyRandom.h"
@@ -46,6 +48,17 @@ class MonkeySink : public InputSink {
         return game_.runsFrames() && report_.failure.empty() && frame_ < end_;
     }
 
+    // A second finger, in design points, and a new surface size: inputs of the monkey's own that the
+    // scripts have no command for.
+    void secondFinger(const std::string& what, float x, float y) {
+        const platform::Vec2 p = game_.designToPixels(x, y);
+        if (what == "down") native::touchBegan(kSecondFinger, p.x, p.y);
+        if (what == "move") native::touchMoved(kSecondFinger, p.x, p.y);
+        if (what == "up") native::touchEnded(kSecondFinger, p.x, p.y);
+        if (what == "cancel") native::touchCancelled(kSecondFinger);
+    }
+    void surface(int width, int height) { native::rendererReady(width, height); }
+
     void touchDown(float x, float y) override { game_.touchDown(x, y); }
     void touchMove(float x, float y) override { game_.touchMove(x, y); }
     void touchUp(float x, float y) override { game_.touchUp(x, y); }
@@ -61,6 +74,7 @@ class MonkeySink : public InputSink {
     const std::string& writableDir() const override { return game_.writableDir(); }
 
   private:
+    static constexpr int kSecondFinger = 1;
     HeadlessGame& game_;
     MonkeyWatch& watch_;
     long& frame_;
@@ -84,6 +98,26 @@ constexpr int kMovesWithoutFrames = 50;
 constexpr std::size_t kRecentMoves = 40;
 // In a thousand moves, those that end the app as a kill would and start it again on the same folder.
 constexpr int kRestartPerMille = 2;
+
+// "finger2 down|move|up|cancel X Y" and "surface W H": the moves the scripts cannot make.
+bool ownMove(MonkeySink& sink, const std::string& line) {
+    std::istringstream in(line);
+    std::string word, what;
+    in >> word;
+    if (word == "finger2") {
+        float x = 0, y = 0;
+        in >> what >> x >> y;
+        sink.secondFinger(what, x, y);
+        return true;
+    }
+    if (word == "surface") {
+        int w = 0, h = 0;
+        in >> w >> h;
+        sink.surface(w, h);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -135,13 +169,14 @@ Monkey::Report Monkey::run() {
                 const long before = frame;
                 for (const std::string& line : moves.next(random, watch.patient())) {
                     if (!sink.runsFrames()) break;
-                    const script::ParseResult parsed = script::parse(line);
-                    if (!parsed.ok())
-                        throw std::logic_error("the monkey made a line the scripts do not take: " + line);
                     recent.push_back("frame " + std::to_string(frame) + ": " + line);
                     if (recent.size() > kRecentMoves) recent.pop_front();
                     ++report.moves;
                     if (settings_.trace) traceOut << "# frame " << frame << ": " << line << '\n';
+                    if (ownMove(sink, line)) continue;
+                    const script::ParseResult parsed = script::parse(line);
+                    if (!parsed.ok())
+                        throw std::logic_error("the monkey made a line the scripts do not take: " + line);
                     script::run(sink, parsed.commands, run, traceOut, quiet);
                 }
                 if (const MainScene* machine = MainScene::mainScene) {

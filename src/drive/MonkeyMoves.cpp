@@ -95,8 +95,32 @@ Lines pauseAndResume(MonkeyRandom& r) {
     return lines;
 }
 
+// A second finger down and up around a tap or a drag of the first, or a touch left without its end.
+Lines twoFingers(MonkeyRandom& r) {
+    const auto at = [&r](const char* command) {
+        return point(command, {r.coordinate(-10, 330), r.coordinate(-10, 250)});
+    };
+    std::string second = at("finger2 down");
+    const int roll = r.below(4);
+    if (roll == 0) return {second, tapDrawn(r), at("finger2 up")};
+    if (roll == 1)
+        return {at("down"), second, wait(r, 20), at("finger2 move"), at("up"), wait(r, 10), at("finger2 up")};
+    if (roll == 2) return {second, drag(r), r.chance(500) ? "finger2 cancel" : at("finger2 up")};
+    // A touch that never ends, then another one.
+    return {at("down"), wait(r, 30), at("move"), r.chance(300) ? "cancel" : tapDrawn(r)};
+}
+
+// The surface comes back at another size: a turned phone, a window resized.
+std::string surface(MonkeyRandom& r) {
+    static const char* sizes[] = {"960 720", "1280 720", "720 1280", "1280 1024", "480 800",
+                                  "800 480", "320 240",  "2000 240", "319 240",   "1 1"};
+    return std::string("surface ") + sizes[r.below(10)];
+}
+
 // The moves every screen shares; `leave` allows the back key.
 Lines anyScreen(MonkeyRandom& r, bool leave) {
+    if (r.chance(40)) return twoFingers(r);
+    if (r.chance(8)) return {surface(r), wait(r, 30)};
     const int roll = r.below(100);
     if (roll < 30) return {wait(r, 60)};
     if (roll < 60) return {tapDrawn(r)};

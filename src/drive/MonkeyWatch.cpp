@@ -114,12 +114,14 @@ long MonkeyWatch::machineBound() {
 MonkeyWatch::MonkeyWatch() : bounds_(SequenceBounds::fromTables()) {}
 
 void MonkeyWatch::gameStarted() {
+    walking_ = 0;
     controlOff_ = 0;
     changing_ = 0;
     visit_ = {};
 }
 
 void MonkeyWatch::gameStopped() {
+    walking_ = 0;
     controlOff_ = 0;
     changing_ = 0;
     visit_ = {};
@@ -138,8 +140,23 @@ bool MonkeyWatch::patient() const {
 std::string MonkeyWatch::afterFrame(long frame) {
     peaks_.raiseTo(EngineCounts::now());
     if (std::string fault = checkControl(); !fault.empty()) return fault;
+    if (std::string fault = checkWalk(); !fault.empty()) return fault;
     if (std::string fault = checkMachine(); !fault.empty()) return fault;
     return checkMemory(frame);
+}
+
+std::string MonkeyWatch::checkWalk() {
+    const Game* g = playLayer();
+    if (!g || !g->player->moving || g->exitFadeRunning()) {
+        walking_ = 0;
+        return {};
+    }
+    if (++walking_ <= bounds_.walk) return {};
+    std::ostringstream out;
+    out << "soft-lock: the hero has walked for " << walking_ << " frames, longer than the " << bounds_.walk
+        << " of the longest walk: towards (" << g->player->target.x << ", " << g->player->target.y << ")"
+        << (g->player->viaWaypoint ? " through a waypoint" : "") << ", " << underWay(*g);
+    return out.str();
 }
 
 std::string MonkeyWatch::checkControl() {

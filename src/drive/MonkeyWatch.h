@@ -25,11 +25,11 @@ struct EngineCounts {
 };
 
 // Watches a monkey's run frame by frame and says what went wrong: the player's control off in play
-// for longer than the game's longest scripted sequence, the screen machine stuck in a change, or
-// memory that grows. Memory is sampled where the game rests (in play with control on, nothing under
-// way; on the menu with no panel open), per place: after the warm-up, the first visit of a place sets
-// its baseline, and a later visit whose smallest count lies more than the place's slack above it has
-// kept what it should have let go.
+// for longer than the game's longest scripted sequence, the hero walking for longer than the longest
+// walk, the screen machine stuck in a change, or memory that grows. Memory is sampled where the game rests
+// (in play with control on, nothing under way; on the menu with no panel open), per place: after the warm-up,
+// the first visit of a place sets its baseline, and a later visit whose smallest count lies more than the
+// place's slack above it has kept what it should have let go.
 class MonkeyWatch {
   public:
     // Frames before the memory checks start: what lives for the whole process (sounds, singletons,
@@ -69,6 +69,8 @@ class MonkeyWatch {
 
   private:
     std::string checkControl();
+    // The hero walking for longer than any walk takes (a target he can never reach).
+    std::string checkWalk();
     std::string checkMachine();
     std::string checkMemory(long frame);
     // The resting place the game is at now ("menu", "play 12"), empty when it is not resting.
@@ -85,6 +87,7 @@ class MonkeyWatch {
     SequenceBounds bounds_;
     EngineCounts peaks_;
     long controlOff_ = 0;
+    long walking_ = 0;
     long changing_ = 0;
     long longestOff_ = 0;
     long longestChange_ = 0;
