@@ -24,7 +24,7 @@ namespace {
 
 char replayLine[1024];
 
-// Says which run died, with only what a dying process may still call.
+// Says which run died: formatted into a buffer of its own, written in one call.
 void sayWhere(const char* what) {
     char text[1400];
     const int n =
@@ -38,6 +38,11 @@ void sayWhere(const char* what) {
     }
 }
 
+#ifdef MUSICOM_MONKEY_SANITIZED
+void onSanitizerDeath() {
+    sayWhere("the sanitizer report above");
+}
+#else
 void onSignal(int signal) {
     sayWhere(signal == SIGSEGV   ? "crashed (SIGSEGV)"
              : signal == SIGABRT ? "crashed (SIGABRT)"
@@ -47,18 +52,16 @@ void onSignal(int signal) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
-
-#ifdef MUSICOM_MONKEY_SANITIZED
-void onSanitizerDeath() {
-    sayWhere("the sanitizer report above");
-}
 #endif
 
+// Under the sanitizers their own handlers report a fault and then call back; elsewhere the fatal
+// signals do.
 void noteDeaths() {
 #ifdef MUSICOM_MONKEY_SANITIZED
     __sanitizer_set_death_callback(onSanitizerDeath);
-#endif
+#else
     for (int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(signal, onSignal);
+#endif
 }
 
 }  // namespace

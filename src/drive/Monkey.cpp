@@ -221,7 +221,5 @@ Monkey::Report Monkey::run() {
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    runningSeed_ = 0;
-    runningFrame_ = 0;
     return report;
 }

@@ -53,8 +53,8 @@ class Monkey {
     // What the watch counts the soft-lock bound from.
     static SequenceBounds bounds() { return SequenceBounds::fromTables(); }
 
-    // The seed and frame of the monkey running now (0 when none), for a report written as the process
-    // dies.
+    // The seed and frame of the monkey running now, or of the last one (0 before any), for a report
+    // written as the process dies (a leak is reported at exit).
     static std::uint64_t runningSeed();
     static long runningFrame();
 
