@@ -56,6 +56,8 @@ void printHelp(std::ostream& out) {
            "                    1 for a fault, printed with its seed, its frame and the command that\n"
            "                    replays it; the same seed and options replay the same run\n"
            "  --monkey-frames N the monkey's frames in all (default 10000)\n"
+           "  --monkey-draw     the monkey's frames are drawn into memory as for screenshots, so that\n"
+           "                    pictures are decoded, dropped on a lost context and decoded again\n"
            "  --monkey-bounds   print how long the game may keep control away, from its content tables\n"
            "  --help            this text\n"
            "\n"
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     bool overlay = false;
     bool monkey = false;
+    bool monkeyDraws = false;
     unsigned long long monkeySeed = 0;
     unsigned long long monkeyFrames = 10000;
     // The command line less the monkey's frame count: what replays a monkey's run.
@@ -134,6 +137,8 @@ int main(int argc, char** argv) {
             if (!value(text) || !parseCount(text, monkeyFrames) || monkeyFrames > 1000000000ULL)
                 return usageError("--monkey-frames needs a whole number of frames, at most 1000000000");
             continue;
+        } else if (arg == "--monkey-draw") {
+            monkeyDraws = true;
         } else if (arg == "--monkey-bounds") {
             std::cout << Monkey::bounds().describe();
             return script::EXIT_OK;
@@ -181,7 +186,7 @@ int main(int argc, char** argv) {
 #else
     (void)overlay;  // no screenshots without SDL
 #endif
-    options.render = script::needsRendering(parsed.commands);
+    options.render = script::needsRendering(parsed.commands) || (monkey && monkeyDraws);
     if (!options.assetRoot.empty()) {
         options.prepareBackend = [folder = options.assetRoot](platform::Backend& backend) {
             auto watch = std::make_unique<AssetWatch>(std::move(backend.images), folder, "musicom-run");
