@@ -1,4 +1,5 @@
 // musicom-run: plays a script of the headless game and checks its expectations.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,11 +9,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "MonkeyRun.h"
 #include "app/HeadlessGame.h"
 #include "common/AssetWatch.h"
 #include "common/SaveWatch.h"
 #include "common/ScriptFile.h"
 #include "drive/GameLaunch.h"
+#include "drive/Monkey.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
 #include "platform/FileUtils.h"
@@ -39,11 +42,23 @@ void printHelp(std::ostream& out) {
            "  --frame WxH       the device frame in pixels (default 320x240; each side 1..16384, at\n"
            "                    most 8192 x 8192 pixels in all)\n"
            "  --seed N          seed of the random numbers (default 1)\n"
-           "  --trace           print the state line after every frame\n"
+           "  --trace           print the state line after every frame (with --monkey, also each move as\n"
+           "                    \"# frame F: LINE\", a line of the scripts)\n"
            "  --overlay         draw the tester's overlay over the play screen in the screenshots: the tap\n"
            "                    areas of its objects, its exit zones, cutscene triggers, hero spots, "
            "firefly\n"
            "                    and the stack's drop zone, each labelled (as F3 in musicom-desktop)\n"
+           "  --monkey SEED     no script: a seeded random player plays the game (taps and drags aimed at\n"
+           "                    what answers them, the back key, pause and resume, context loss, the\n"
+           "                    tester's shortcuts, restarts on the same save folder) and checks every\n"
+           "                    frame: a soft-lock (control off in play longer than the game's longest\n"
+           "                    scripted sequence), a stuck screen machine, memory that grows. Exit code\n"
+           "                    1 for a fault, printed with its seed, its frame and the command that\n"
+           "                    replays it; the same seed and options replay the same run\n"
+           "  --monkey-frames N the monkey's frames in all (default 10000)\n"
+           "  --monkey-draw     the monkey's frames are drawn into memory as for screenshots, so that\n"
+           "                    pictures are decoded, dropped on a lost context and decoded again\n"
+           "  --monkey-bounds   print how long the game may keep control away, from its content tables\n"
            "  --help            this text\n"
            "\n"
            "commands (X Y are design points: origin top-left, y down, 320 x 240; each from -1000000 to\n"
@@ -57,6 +72,14 @@ void printHelp(std::ostream& out) {
 int usageError(const std::string& message) {
     std::cerr << "musicom-run: " << message << "\n(musicom-run --help for the options)\n";
     return script::EXIT_SCRIPT_ERROR;
+}
+
+bool parseCount(const std::string& text, unsigned long long& count) {
+    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+    char* end = nullptr;
+    errno = 0;
+    count = std::strtoull(text.c_str(), &end, 10);
+    return *end == '\0' && errno == 0;
 }
 
 bool parseSeed(const std::string& text, long& seed) {
@@ -74,7 +97,14 @@ int main(int argc, char** argv) {
     script::RunSettings settings;
     std::string scriptPath;
     bool overlay = false;
+    bool monkey = false;
+    bool monkeyDraws = false;
+    unsigned long long monkeySeed = 0;
+    unsigned long long monkeyFrames = 10000;
+    // The command line less the monkey's frame count: what replays a monkey's run.
+    std::string replay = "musicom-run";
     for (int i = 1; i < argc; ++i) {
+        const int first = i;
         const std::string arg = argv[i];
         const auto value = [&](std::string& out) {
             if (i + 1 >= argc) return false;
@@ -99,6 +129,19 @@ int main(int argc, char** argv) {
             settings.trace = true;
         } else if (arg == "--overlay") {
             overlay = true;
+        } else if (arg == "--monkey") {
+            if (!value(text) || !parseCount(text, monkeySeed))
+                return usageError("--monkey needs a seed, a whole number from 0");
+            monkey = true;
+        } else if (arg == "--monkey-frames") {
+            if (!value(text) || !parseCount(text, monkeyFrames) || monkeyFrames > 1000000000ULL)
+                return usageError("--monkey-frames needs a whole number of frames, at most 1000000000");
+            continue;
+        } else if (arg == "--monkey-draw") {
+            monkeyDraws = true;
+        } else if (arg == "--monkey-bounds") {
+            std::cout << Monkey::bounds().describe();
+            return script::EXIT_OK;
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             return usageError("unknown option " + arg);
         } else if (scriptPath.empty()) {
@@ -106,23 +149,27 @@ int main(int argc, char** argv) {
         } else {
             return usageError("one script at a time");
         }
+        for (int k = first; k <= i; ++k) replay += std::string(" ") + argv[k];
     }
-    if (scriptPath.empty()) return usageError("no script given");
+    if (monkey && !scriptPath.empty()) return usageError("--monkey plays no script");
+    if (!monkey && scriptPath.empty()) return usageError("no script given");
 
-    std::string text;
-    if (scriptPath == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::string why;
-        if (!readScriptFile(scriptPath, text, &why))
-            return usageError("cannot read " + scriptPath + ": " + why);
-    }
-    settings.name = scriptPath == "-" ? "stdin" : scriptPath;
-
-    const script::ParseResult parsed = script::parse(text);
-    if (!parsed.ok()) {
-        std::cerr << settings.name << ':' << parsed.errorLine << ": " << parsed.error << '\n';
-        return script::EXIT_SCRIPT_ERROR;
+    script::ParseResult parsed;
+    if (!monkey) {
+        std::string text;
+        if (scriptPath == "-") {
+            text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        } else {
+            std::string why;
+            if (!readScriptFile(scriptPath, text, &why))
+                return usageError("cannot read " + scriptPath + ": " + why);
+        }
+        settings.name = scriptPath == "-" ? "stdin" : scriptPath;
+        parsed = script::parse(text);
+        if (!parsed.ok()) {
+            std::cerr << settings.name << ':' << parsed.errorLine << ": " << parsed.error << '\n';
+            return script::EXIT_SCRIPT_ERROR;
+        }
     }
 
 #ifdef MUSICOM_HAVE_SDL
@@ -139,7 +186,7 @@ int main(int argc, char** argv) {
 #else
     (void)overlay;  // no screenshots without SDL
 #endif
-    options.render = script::needsRendering(parsed.commands);
+    options.render = script::needsRendering(parsed.commands) || (monkey && monkeyDraws);
     if (!options.assetRoot.empty()) {
         options.prepareBackend = [folder = options.assetRoot](platform::Backend& backend) {
             auto watch = std::make_unique<AssetWatch>(std::move(backend.images), folder, "musicom-run");
@@ -164,6 +211,13 @@ int main(int argc, char** argv) {
     options.afterFrame = [&saves] { saves.poll(); };
     try {
         writer.start();
+        if (monkey) {
+            const int code = runMonkey(monkeySeed, static_cast<long>(monkeyFrames), options, settings.trace,
+                                       replay, std::cout, std::cerr);
+            writer.flush();
+            saves.poll();
+            return code;
+        }
         HeadlessGame game(options);
         game.start();
         const int code = script::run(game, parsed.commands, settings, std::cout, std::cerr);

@@ -43,3 +43,9 @@ platform::Vec2 FrameMapping::pixelsToDesign(double px, double py) {
     return {float((pointX - m.offsetX) / m.scaleX),
             float(placement::DESIGN_SIZE.height - (pointY - m.offsetY) / m.scaleY)};
 }
+
+platform::Vec2 FrameMapping::windowToDesign(double wx, double wy) {
+    const Mapping m = mapping();
+    return {float((wx - m.offsetX) / m.scaleX),
+            float(placement::DESIGN_SIZE.height - (wy - m.offsetY) / m.scaleY)};
+}

@@ -9,4 +9,6 @@ class FrameMapping {
   public:
     static platform::Vec2 designToPixels(double x, double y);
     static platform::Vec2 pixelsToDesign(double px, double py);
+    // A window point (the scene's coordinates: origin bottom-left, y up) to a design point.
+    static platform::Vec2 windowToDesign(double wx, double wy);
 };

@@ -28,6 +28,9 @@ class GhostQuest : public platform::Ref {
     static constexpr float kAnswerY = 10.f;
     // Frames after the quest is done during which the play layer gives control back.
     static constexpr int kReleaseFrames = 20;
+    // Frames of the ghost's fade-in and of its fade-out.
+    static constexpr int kAppearFrames = 160;
+    static constexpr int kVanishFrames = 160;
 
     // Retained (the caller releases it): the ghost goes into `layer`, the words into `wordLayer`.
     static GhostQuest* create(platform::Layer* layer, platform::Layer* wordLayer, Musicom* musicom,
@@ -54,8 +57,8 @@ class GhostQuest : public platform::Ref {
     int frames = 0;
     std::string heardWord = HEARD_WORD;
     std::string answer = ANSWER;
-    int appearFrames = 160;
-    int vanishFrames = 160;
+    int appearFrames = kAppearFrames;
+    int vanishFrames = kVanishFrames;
     int phaseFrames = 0;
     bool heard = false;
     platform::RefPtr<GUIword> display;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 
 namespace platform {
@@ -16,13 +17,18 @@ class Ref {
     // Hands one reference to the autorelease pool, which releases it after the current frame.
     Ref* autorelease();
     unsigned referenceCount() const { return references_; }
+    // Reference-counted objects alive now, of every class: nodes, textures, actors. A long run
+    // whose count keeps rising keeps objects it no longer uses.
+    static std::size_t aliveCount() { return alive_; }
 
   protected:
-    Ref() = default;
-    virtual ~Ref() = default;
+    Ref() { ++alive_; }
+    virtual ~Ref() { --alive_; }
 
   private:
     unsigned references_ = 1;
+    // One thread makes and drops them (the game's); a backend's own threads make none.
+    static inline std::size_t alive_ = 0;
 };
 
 // Holds one reference to a Ref for as long as it points at it.

@@ -100,6 +100,11 @@ class Game : public platform::Layer {
     static constexpr int LEDGE_SCREEN = 49;
     static constexpr float LEDGE_RESET_X = 250.f;
 
+    // On a replay after the ending: the letters no other taught word holds, taught when the world-1
+    // intro ends, and 'x', taught on any later screen, each while the slot still stores it locked.
+    static constexpr const char* REPLAY_LETTERS = "wbzjvcxkuq";
+    static constexpr const char* REPLAY_LETTER_X = "x";
+
     // The frog pond's zoom: scale added when zoomed in, frames of the easing.
     static constexpr float POND_ZOOM_SCALE = 0.2f;
     static constexpr int POND_ZOOM_FRAMES = 60;
@@ -291,6 +296,8 @@ class Game : public platform::Layer {
     void changeWorld(int target);
     // After an outcome's fade: a failed object back to idle; true when a success opens the next world.
     bool settleOutcomeObjects();
+    // After the way to the next world, when no arrival sequence takes over.
+    void giveControlOnArrival();
     // After a fatal failure: the hero back where his walk began, the screen revealed again.
     void resetAfterFatalFailure();
 

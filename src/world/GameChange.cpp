@@ -35,6 +35,7 @@ void Game::runFadeChange() {
         if (runningCutscene() < 0) inputEnabled = true;
     } else if (settleOutcomeObjects() && world < PathsLevels::kWorldCount) {
         changeWorld(PathsLevels::firstScreenOfWorld(world + 1));
+        if (!inputEnabled && runningCutscene() < 0) giveControlOnArrival();
     } else {
         resetAfterFatalFailure();
     }
@@ -78,6 +79,15 @@ void Game::changeWorld(int target) {
     player->moving = false;
     player->changeState(Player::STAND);
     player->position = player->walkStart = PathsLevels::startPositions[world - 1];
+}
+
+// A world whose arrival has been played before (a record that says so) has no arrival sequence to
+// end the outcome that led there: control, the companions and the bands come back on arrival.
+void Game::giveControlOnArrival() {
+    inputEnabled = true;
+    fly->showBug();
+    cat->showCat();
+    interface->hideCutscenesBands();
 }
 
 // The companions a failure hid come back with the hero.

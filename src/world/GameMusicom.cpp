@@ -9,11 +9,6 @@ using State = InteractiveObject::State;
 
 namespace {
 
-// On a replay after the ending: the letters no other taught word holds, taught when the world-1
-// intro ends, and 'x', taught on any later screen, each while the slot still stores it locked.
-constexpr const char* kReplayLetters = "wbzjvcxkuq";
-constexpr const char* kReplayLetterX = "x";
-
 bool storedLocked(char letter) {
     const DataArchive* data = DataArchive::sharedInstance();
     return data->letterLocked[DataArchive::LETTER_COUNT * Game::currentSlot + (letter - 'a')];
@@ -88,13 +83,13 @@ void Game::offerReplayLetter() {
     if (!replayAfterEnding || !storedLocked('x') || !inputEnabled || player->moving || screen <= 1 ||
         artworkUnlockPopup->shown || musicom->playingWord)
         return;
-    inputEnabled = !musicom->playWord(kReplayLetterX);
+    inputEnabled = !musicom->playWord(REPLAY_LETTER_X);
 }
 
 // The fall into world 1 has ended: on a replay the letters no other word teaches, else control.
 void Game::endOfWorld1Intro() {
     if (replayAfterEnding && storedLocked('z')) {
-        inputEnabled = !musicom->playWord(kReplayLetters);
+        inputEnabled = !musicom->playWord(REPLAY_LETTERS);
     } else {
         inputEnabled = true;
     }

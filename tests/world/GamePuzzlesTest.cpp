@@ -95,6 +95,34 @@ TEST_F(PuzzleTest, EveryObjectReachesItsDoneStateByTheUseTheTablesGive) {
     EXPECT_EQ(played, 31);
 }
 
+// A record may say that the next world's arrival has been played while the way there is still
+// closed (a warp there and back does the same): opening it then leads to a first screen with no
+// arrival sequence, where control, the companions and the bands come back on arrival.
+TEST_F(PuzzleTest, TheWayToAWorldWhoseArrivalWasPlayedGivesControlBackOnArrival) {
+    int opened = 0;
+    for (int id = 0; id < AnimationsDatabase::kObjectCount; ++id) {
+        const Animation& idle = AnimationsDatabase::record(id, 0);
+        if (idle.result != ITEM_NEXT_WORLD) continue;
+        SCOPED_TRACE(testing::Message() << "object " << id);
+        ASSERT_NE(freshGame(), nullptr);
+        const int screen = AnimationsDatabase::idToScreen[id];
+        arrive(screen, object(id)->tapCentre());
+        const int world = game->world;
+        bool* pending[] = {&game->introWorld2Pending, &game->introWorld3Pending, &game->introWorld4Pending};
+        *pending[world - 1] = false;
+        joinCompanions();
+        offerKey(*game, idle.keyItem);
+        tapObject(id);
+        ASSERT_TRUE(runUntil([&] { return game->world == world + 1; }, 4000));
+        ASSERT_TRUE(runUntil([&] { return game->inputEnabled; }, 10));
+        EXPECT_EQ(game->screen, PathsLevels::firstScreenOfWorld(world + 1));
+        EXPECT_TRUE(game->fly->visible && game->cat->visible);
+        EXPECT_FALSE(game->interface->bandsShown);
+        ++opened;
+    }
+    EXPECT_EQ(opened, 3);
+}
+
 TEST_F(PuzzleTest, EveryFailureWithPicturesPlaysAndAFatalOneRestartsTheScreen) {
     struct Case {
         int id;
