@@ -89,6 +89,15 @@ void Rain::updateRain() {
     counter += 1;
 }
 
+std::vector<std::string> Rain::pictures(int s) {
+    if (s < FIRST_SCREEN || s > LAST_SCREEN) return {};
+    if (usesDrops(s)) return {DROP_PICTURE};
+    std::vector<std::string> paths;
+    for (int i = 0; i < IMPACT_COUNT; ++i) paths.push_back(impactPath(s, i));
+    for (int i = 0; i < SHEET_COUNT; ++i) paths.push_back(sheetPath(i));
+    return paths;
+}
+
 void Rain::addRainToLayer() {
     for (int i = 0; i < dropCount; ++i) layer->addChild(drops[i].sprite, DROP_Z_ORDER);
     for (auto& p : impacts) layer->addChild(p, IMPACT_Z_ORDER);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "actors/PictureCycle.h"
 #include "platform/Factory.h"
@@ -55,6 +56,8 @@ class Rain : public platform::Ref {
     void updateRain();
     // Adds the screen's pictures to the layer (when its screen is shown).
     void addRainToLayer();
+    // The pictures of the rain of `screen` (38..42).
+    static std::vector<std::string> pictures(int screen);
 
     platform::Size layoutSize;
     platform::Layer* layer = nullptr;  // not owned

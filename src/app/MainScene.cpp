@@ -170,6 +170,46 @@ void MainScene::setScreen(Screen screen) {
                            (screen == SCREEN_MAKER_SPLASH && from == SCREEN_ENDINGS) ||
                            (from == SCREEN_GAME && screen != SCREEN_ENDINGS);
     if (endsMusic) SFX::volumeDown();
+    platform::Director::getInstance()->getTextureCache().prefetch(screenPictures(screen));
+}
+
+std::vector<std::string> MainScene::screenPictures(Screen screen) {
+    std::vector<std::string> paths;
+    const char* band = nullptr;
+    switch (screen) {
+        case SCREEN_MAKER_SPLASH:
+            paths = QuorrinSplash::pictures();
+            break;
+        case SCREEN_PARTNER_SPLASH:
+            paths = OrskSplash::pictures();
+            break;
+        case SCREEN_MENU:
+            paths = GameMenu::pictures();
+            band = MENU_BAND_PICTURE;
+            break;
+        case SCREEN_ROOM:
+            paths = Room::pictures();
+            band = MENU_BAND_PICTURE;
+            break;
+        case SCREEN_TITLE:
+            paths = Title::pictures();
+            break;
+        case SCREEN_GAME: {
+            Game::ScreenFacts facts;
+            const int first = Game::firstScreen(facts);
+            paths = Game::layerPictures();
+            for (const std::string& path : Game::screenPictures(first, facts))
+                if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+            band = WORLD_BAND_PICTURES[std::clamp(PathsLevels::worldOfScreen(first), 1, 3) - 1];
+            break;
+        }
+        case SCREEN_ENDINGS:
+            paths = Endings::phasePictures(1);
+            band = MENU_BAND_PICTURE;
+            break;
+    }
+    if (band) paths.push_back(band);
+    return paths;
 }
 
 void MainScene::changeGameScreen() {

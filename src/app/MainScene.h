@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/FadeInOut.h"
 #include "platform/Factory.h"
@@ -63,6 +65,9 @@ class MainScene : public platform::Layer {
     bool init() override;
 
     void setScreen(Screen screen);
+    // The pictures `screen` opens when it is installed (its layer's first, then its side bands), to
+    // be decoded during the fade before it.
+    static std::vector<std::string> screenPictures(Screen screen);
     // Installs the requested screen's layer once the screen is black.
     void changeGameScreen();
     // Replaces the side bands by two sprites of the picture, or removes them for null.

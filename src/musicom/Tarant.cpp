@@ -53,6 +53,21 @@ std::string Tarant::endPicture(int n) {
     return picture("tarant_fin", n);
 }
 
+std::vector<std::string> Tarant::pictures() {
+    std::vector<std::string> paths;
+    const struct {
+        int count;
+        std::string (*path)(int);
+    } animations[] = {{kStandFrames, &Tarant::standPicture},
+                      {kHappyFrames, &Tarant::happyPicture},
+                      {kKillFrames, &Tarant::killPicture},
+                      {kEndFrames, &Tarant::endPicture}};
+    for (const auto& a : animations)
+        for (int n = 0; n < a.count; ++n) paths.push_back(a.path(n));
+    for (const std::string& path : FadeInOut::pictures()) paths.push_back(path);
+    return paths;
+}
+
 Tarant* Tarant::create(platform::Layer* layer, Musicom* musicom) {
     return platform::Factory::retained<Tarant>(&Tarant::initTarant, layer, musicom);
 }

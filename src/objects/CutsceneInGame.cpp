@@ -23,11 +23,17 @@ bool CutsceneInGame::initCutScene(platform::Layer* aLayer, int id) {
     return true;
 }
 
+std::vector<std::string> CutsceneInGame::pictures(const std::string& path, int frameCount) {
+    std::vector<std::string> paths;
+    for (int n = 1; n <= frameCount; ++n) paths.push_back(AnimationsDatabase::cutsceneFramePath(path, n));
+    return paths;
+}
+
 void CutsceneInGame::loadCutscene() {
     frames.clear();
     platform::TextureCache& cache = platform::Director::getInstance()->getTextureCache();
-    for (int n = 1; n <= record.frameCount; ++n) {
-        Sprite* sprite = Sprite::create(AnimationsDatabase::cutsceneFramePath(record.path, n));
+    for (const std::string& path : pictures(record.path, record.frameCount)) {
+        Sprite* sprite = Sprite::create(path);
         if (sprite) {
             placement::setAtPoint(sprite, record.position.x, record.position.y, layoutSize);
             sprite->setLocalZOrder(kZOrder);

@@ -51,6 +51,23 @@ void InteractiveObject::removeStatePictures(int s) {
         if (sprite) sprite->removeFromParent();
 }
 
+namespace {
+// A done object keeps only its done state's pictures.
+bool loadsState(const Animation& a, int s, bool done) {
+    return a.frameCount > 0 && (s == InteractiveObject::OBJECT_DONE || !done);
+}
+}  // namespace
+
+std::vector<std::string> InteractiveObject::pictures(int id, bool done) {
+    std::vector<std::string> paths;
+    for (int s = 0; s < AnimationsDatabase::kStateCount; ++s) {
+        const Animation& a = AnimationsDatabase::record(id, s);
+        if (!loadsState(a, s, done)) continue;
+        for (int n = 1; n <= a.frameCount; ++n) paths.push_back(AnimationsDatabase::framePath(id, s, n));
+    }
+    return paths;
+}
+
 void InteractiveObject::loadAnimations() {
     counter = 0;
     letterIndex = 0;
@@ -58,7 +75,7 @@ void InteractiveObject::loadAnimations() {
     for (int s = 0; s < AnimationsDatabase::kStateCount; ++s) {
         const Animation& a = animations[s];
         frames[s].clear();
-        if (a.frameCount <= 0 || (s != OBJECT_DONE && state == OBJECT_DONE)) continue;
+        if (!loadsState(a, s, state == OBJECT_DONE)) continue;
         for (int n = 1; n <= a.frameCount; ++n) {
             Sprite* sprite = Sprite::create(AnimationsDatabase::framePath(id, s, n));
             if (sprite) {

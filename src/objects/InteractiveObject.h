@@ -40,6 +40,8 @@ class InteractiveObject : public platform::Ref {
 
     // Loads the pictures of the object's states (only the done state's once it is done); adds none.
     void loadAnimations();
+    // The pictures loadAnimations makes for object `id`, in its order, the object done or not.
+    static std::vector<std::string> pictures(int id, bool done);
     // Takes the pictures off the layer and lets them go.
     void unloadAnimations();
     void changeState(State newState);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/Placement.h"
 #include "platform/Factory.h"
@@ -60,6 +62,8 @@ class Interface : public platform::Ref {
     // Retained (the caller owns one reference), or null when the layer is missing.
     static Interface* create(platform::Layer* layer);
     bool initInterface(platform::Layer* layer);
+    // The pictures the HUD makes, each once.
+    static std::vector<std::string> pictures();
 
     // Once per frame.
     void updateInterface();

@@ -32,6 +32,13 @@ std::size_t Texture::decodedBytesOfAll() {
     return bytes;
 }
 
+std::set<std::string> Texture::decodedPaths() {
+    std::set<std::string> paths;
+    for (const Texture* texture : liveTextures())
+        if (texture->handle_) paths.insert(texture->path_);
+    return paths;
+}
+
 Texture* Texture::create(const std::string& path, int pixelsWide, int pixelsHigh) {
     return new Texture(path, pixelsWide, pixelsHigh);
 }

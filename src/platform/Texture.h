@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class Texture : public Ref {
     static void unloadAll();
     // Bytes of the decoded pixels of every texture alive.
     static std::size_t decodedBytesOfAll();
+    // The paths of the textures alive whose pixels are decoded, cached or held by sprites.
+    static std::set<std::string> decodedPaths();
 
   protected:
     ~Texture() override;

@@ -109,6 +109,51 @@ void Endings::showAt(platform::Sprite* sprite, int zOrder, float x, float y) {
     show(sprite, zOrder);
 }
 
+std::vector<std::string> Endings::phasePictures(int aPhase) {
+    std::vector<std::string> paths;
+    const auto add = [&paths](const PictureList& list) {
+        for (int i = 0; i < list.count; ++i) paths.push_back(list.path(i));
+    };
+    switch (aPhase) {
+        case 1:
+            paths = FadeInOut::pictures();
+            add(HILLS);
+            add(TARANT_WALK);
+            add(TEXTS);
+            break;
+        case 2:
+            paths = {LATER_TEXT_PICTURE};
+            break;
+        case 3:
+            paths = {DIAG_BACK_PICTURE, DIAG_FRONT_PICTURE};
+            add(TARANT_DIAG);
+            break;
+        case 4:
+            paths = {MOON_PICTURE};
+            add(HOMECOMING);
+            add(FLY);
+            break;
+        case 5:
+            paths = {ROOM_BACKGROUND_PICTURE};
+            add(ROOM_END);
+            break;
+        case 6:
+            paths = {BACK_PLANE_PICTURE, FRONT_PLANE_PICTURE};
+            break;
+        case 7:
+            paths = {ATTIC_PICTURE, ATTIC_OPEN_PICTURE, GIRL_WALK_PICTURE, GIRL_STAND_PICTURE};
+            add(TRAPDOOR);
+            add(FURNITURE);
+            break;
+        case 8:
+            paths = {FIN_PICTURE, Popup::ARTWORK_PICTURE};
+            break;
+        default:
+            break;
+    }
+    return paths;
+}
+
 void Endings::loadEnding() {
     switch (phase) {
         case 1:
@@ -245,8 +290,11 @@ void Endings::unloadEnding() {
     }
 }
 
+// The next phase's pictures are decoded ahead while the screen darkens.
 void Endings::fadeToBlack() {
-    if (!fade->fadingIn) fade->fadeIn(FADE_FRAMES);
+    if (fade->fadingIn) return;
+    fade->fadeIn(FADE_FRAMES);
+    platform::Director::getInstance()->getTextureCache().prefetch(phasePictures(phase + 1));
 }
 
 void Endings::finish() {

@@ -50,6 +50,7 @@ void Game::detectExit() {
     exitDirection = direction;
     nextScreen = target;
     fade->fadeIn(SCREEN_FADE_FRAMES);
+    prefetchScreen(target);
     if (SFX::bgmPlaying != PathsLevels::exits(target).music) SFX::volumeDown();
 }
 
@@ -140,5 +141,6 @@ bool Game::warpTo(int target) {
     warpTarget_ = target;
     nextScreen = screen;
     fade->fadeIn(SCREEN_FADE_FRAMES);
+    prefetchScreen(target);
     return true;
 }

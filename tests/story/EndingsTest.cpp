@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -385,4 +386,32 @@ TEST_F(EndingsFlowTest, TheShortcutGetsThereWhenASplashTimesOutDuringItsFade) {
     ASSERT_TRUE(game->endings());
     EXPECT_EQ(machine()->activeScreen, SCREEN_ENDINGS);
     EXPECT_NE(endings(), nullptr);
+}
+
+// Each phase's list is what it opens, and the fade that ends a phase names the next one's.
+TEST_F(EndingsTest, EachPhaseNamesWhatItOpensAndTheFadeToBlackNamesTheNext) {
+    fakeEndingPictures();
+    std::vector<std::string> opened;
+    platform::null::NullImageSource* source = platform::null::currentImageSource();
+    source->setProbeLog(&opened);
+    const auto asSet = [](const std::vector<std::string>& paths) {
+        return std::set<std::string>(paths.begin(), paths.end());
+    };
+    makeEndings();
+    EXPECT_EQ(asSet(opened), asSet(Endings::phasePictures(1)));
+    for (int phase = 2; phase <= Endings::PHASE_COUNT; ++phase) {
+        opened.clear();
+        goToPhase(phase);
+        EXPECT_EQ(asSet(opened), asSet(Endings::phasePictures(phase))) << "phase " << phase;
+    }
+    source->setProbeLog(nullptr);
+
+    endings->removeFromParent();
+    makeEndings();
+    for (const PhaseLength& p : kPhaseLengths) {
+        frames(p.updatesBeforeFade - (p.phase == 1 ? 0 : 1));
+        ASSERT_TRUE(endings->fade->fadingIn);
+        EXPECT_EQ(source->prefetched(), Endings::phasePictures(p.phase + 1)) << "phase " << p.phase;
+        frames(Endings::FADE_FRAMES);
+    }
 }

@@ -1,0 +1,122 @@
+// The pictures a play screen opens, named during the fade that leads to it so that a drawing backend
+// can decode them meanwhile. Each owner lists its own next to the code that loads them; this file
+// only puts the lists of a screen together.
+#include <algorithm>
+#include <set>
+
+#include "app/Placement.h"
+#include "platform/Director.h"
+#include "platform/TextureCache.h"
+#include "save/DataArchive.h"
+#include "save/SaveData.h"
+#include "world/Game.h"
+
+namespace {
+
+// Appends the paths not named yet.
+class PictureList {
+  public:
+    void add(const std::vector<std::string>& paths) {
+        for (const std::string& path : paths) add(path);
+    }
+    void add(const std::string& path) {
+        if (seen_.insert(path).second) paths_.push_back(path);
+    }
+    std::vector<std::string> take() { return std::move(paths_); }
+
+  private:
+    std::vector<std::string> paths_;
+    std::set<std::string> seen_;
+};
+
+}  // namespace
+
+std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
+    PictureList list;
+    if (!PathsLevels::isScreen(s)) return {};
+    list.add(decorPathForScreen(s, ""));
+    if (hasDecorB(s)) list.add(decorPathForScreen(s, "_b"));
+    if (hasDecorC(s)) list.add(decorPathForScreen(s, "_c"));
+    if (s == CAVE_SCREEN) {
+        if (facts.caveDark) list.add(placement::BLACK_PICTURE);
+        if (facts.caveLit) list.add(CAVE_LIGHT_PICTURE);
+    }
+
+    if (s == Froggs::SCREEN) list.add(Froggs::pictures());
+    if (PathsLevels::exits(s).music == DECO_FIREFLY_MUSIC) list.add(LuciolesDeco::pictures());
+    if (s == Ghost::kScreen) list.add(Ghost::pictures(facts.ghostDone));
+    if (s == GhostQuest::kScreen) list.add(GhostQuest::pictures(facts.ghostQuestDone));
+    if (s == Cocons::SCREEN) list.add(Cocons::pictures());
+    if (s == Cascade::SCREEN) list.add(Cascade::pictures());
+    if (s == TrioCroco::SCREEN) list.add(TrioCroco::pictures(facts.trioStacked));
+    list.add(Rain::pictures(s));
+    if (s == IntroWorld::SCREEN && facts.world1IntroPending) list.add(IntroWorld::pictures());
+
+    for (int id = 0; id < AnimationsDatabase::kObjectCount; ++id)
+        if (AnimationsDatabase::idToScreen[id] == s)
+            list.add(InteractiveObject::pictures(id, facts.objectDone[id]));
+    list.add(MusicalObject::pictures(s));
+    if (s == TARANT_SCREEN) list.add(Tarant::pictures());
+    for (const Cutscene& c : AnimationsDatabase::cutscenes) {
+        if (c.screen != s) continue;
+        const std::string path = s == CROSSING_SCREEN ? crossingPath(c.path, facts.catJoined) : c.path;
+        list.add(CutsceneInGame::pictures(path, c.frameCount));
+    }
+    return list.take();
+}
+
+Game::ScreenFacts Game::screenFacts() const {
+    ScreenFacts facts;
+    for (const auto& object : objects)
+        facts.objectDone[object->id] = object->state == InteractiveObject::OBJECT_DONE;
+    facts.catJoined = cat->joined;
+    facts.caveDark = !caveLitByLantern();
+    facts.caveLit = caveLit;
+    facts.world1IntroPending = introWorld1Pending;
+    facts.ghostDone = ghost->done;
+    facts.ghostQuestDone = ghostQuest->done;
+    facts.trioStacked = trioCroco->stacked;
+    return facts;
+}
+
+void Game::prefetchScreen(int target) {
+    platform::Director::getInstance()->getTextureCache().prefetch(screenPictures(target, screenFacts()));
+}
+
+std::vector<std::string> Game::layerPictures() {
+    PictureList list;
+    for (int i = 0; i < Player::kSheetCount; ++i) list.add(Player::sheetPath(i));
+    for (const char* pose : MrCat::kPosePictures) list.add(pose);
+    list.add(MrBug::pictures());
+    list.add(Interface::pictures());
+    list.add(Musicom::pictures());
+    list.add(FadeInOut::pictures());
+    list.add(LOADING_PICTURE);
+    return list.take();
+}
+
+// As loadGame will find the slot: a new game (or a completed one played again) starts on screen 1
+// with the fall; a game in progress goes on from the screen its file holds.
+int Game::firstScreen(ScreenFacts& facts) {
+    facts = ScreenFacts{};
+    int first = 1;
+    const DataArchive* data = DataArchive::sharedInstance();
+    const int slot = currentSlot;
+    const bool inProgress =
+        slot >= 0 && slot < DataArchive::SLOT_COUNT && !data->slotEmpty[slot] && !data->gameCompleted[slot];
+    if (const auto record = inProgress ? SaveData::storedGame(slot) : std::nullopt;
+        record && PathsLevels::isScreen(record->screen)) {
+        first = record->screen;
+        for (int j = 0; j < AnimationsDatabase::kObjectCount; ++j)
+            facts.objectDone[j] =
+                record->objectDone[j] && AnimationsDatabase::record(j, 0).result != ITEM_NEXT_WORLD;
+        facts.catJoined = record->catJoined;
+        facts.caveLit = record->caveLit;
+        facts.caveDark = std::find(record->hiddenItems.begin(), record->hiddenItems.end(),
+                                   ITEM_LANTERN_USED) == record->hiddenItems.end();
+        facts.world1IntroPending = record->introWorldPending[0];
+        facts.ghostDone = facts.ghostQuestDone = data->ghostQuestDone[slot];
+        facts.trioStacked = record->trioSolved;
+    }
+    return first;
+}

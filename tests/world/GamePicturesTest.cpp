@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Node.h"
+#include "platform/Sprite.h"
+#include "platform/null/NullBackend.h"
+#include "world/GameFixture.h"
+
+namespace {
+
+using Paths = std::vector<std::string>;
+using PathSet = std::set<std::string>;
+
+// The play layer on the generated pack, with a log of every picture opened.
+class GamePicturesTest : public GameTest {
+  protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        platform::FileUtils::getInstance().setAssetRoot(std::string(MUSICOM_BINARY_DIR) + "/assets");
+        source()->setProbeLog(&opened);
+    }
+    void TearDown() override {
+        source()->setProbeLog(nullptr);
+        GameTest::TearDown();
+    }
+    static platform::null::NullImageSource* source() { return platform::null::currentImageSource(); }
+
+    static void addShown(const platform::Node* node, PathSet& out) {
+        for (const platform::Node* child : node->getChildren()) {
+            if (const auto* sprite = dynamic_cast<const platform::Sprite*>(child);
+                sprite && sprite->getTexture())
+                out.insert(sprite->getTexture()->path());
+            addShown(child, out);
+        }
+    }
+    // Runs the change under way up to the frame that shows the next screen. What the screen opens
+    // there, and the pictures in the play layer then, less the hero's sheets (the layer's own).
+    PathSet arrive() {
+        opened.clear();
+        for (int n = 0; n < 200 && !game->fade->fadingOut; ++n) step();
+        PathSet seen(opened.begin(), opened.end());
+        addShown(game, seen);
+        for (int i = 0; i < Player::kSheetCount; ++i) seen.erase(Player::sheetPath(i));
+        return seen;
+    }
+    // The pictures in one set and not the other, to name in a failure.
+    static std::string difference(const PathSet& seen, const Paths& listed) {
+        const PathSet want(listed.begin(), listed.end());
+        std::string text;
+        for (const std::string& p : seen)
+            if (!want.count(p)) text += " opened but not listed: " + p;
+        for (const std::string& p : want)
+            if (!seen.count(p)) text += " listed but not opened: " + p;
+        return text;
+    }
+
+    Paths opened;
+};
+
+// A game far on: every object done, the cat joined, the cave lit, the ghosts and the stack done.
+void finishEverything(Game* game) {
+    for (const auto& object : game->objects) object->state = InteractiveObject::OBJECT_DONE;
+    game->cat->joined = true;
+    game->invotory->addItem(ITEM_LANTERN_USED);
+    game->caveLit = true;
+    game->ghost->done = game->ghostQuest->done = true;
+    game->trioCroco->stacked = true;
+}
+
+}  // namespace
+
+// Every screen, in a new game and in one far on: the list named when the warp's fade starts is the
+// screen's own list, each picture once, and it is exactly what the screen then opens and shows.
+TEST_F(GamePicturesTest, TheListNamedBeforeEachScreenIsWhatItOpens) {
+    for (bool farOn : {false, true}) {
+        ASSERT_NE(startGame(), nullptr);
+        if (farOn) finishEverything(game);
+        step(2);
+        for (int s = 1; s <= PathsLevels::kScreenCount; ++s) {
+            SCOPED_TRACE(testing::Message() << "screen " << s << (farOn ? ", far on" : ", new game"));
+            ASSERT_TRUE(game->warpTo(s));
+            const Paths listed = Game::screenPictures(s, game->screenFacts());
+            EXPECT_EQ(source()->prefetched(), listed);
+            EXPECT_EQ(PathSet(listed.begin(), listed.end()).size(), listed.size());
+            EXPECT_EQ(difference(arrive(), listed), "");
+            step(Game::SCREEN_FADE_FRAMES);
+        }
+        endGame();
+    }
+}
+
+// The other ways to leave a screen name the screen they lead to when their fade starts: an exit the
+// hero walks out of, a cutscene that goes on elsewhere, the way to the next world.
+TEST_F(GamePicturesTest, EveryWayOfLeavingNamesTheScreenItLeadsTo) {
+    ASSERT_NE(startGame(), nullptr);
+    const auto named = [&](int target) {
+        EXPECT_TRUE(game->fade->fadingIn);
+        EXPECT_EQ(source()->prefetched(), Game::screenPictures(target, game->screenFacts())) << target;
+    };
+
+    game->player->position = {300, 157};
+    tap(315, 160);
+    for (int n = 0; n < 200 && !game->exitFadeRunning(); ++n) step();
+    named(2);
+    arrive();
+    step(Game::SCREEN_FADE_FRAMES);
+
+    int passage = -1;
+    for (int id = 0; id < AnimationsDatabase::kCutsceneCount && passage < 0; ++id)
+        if (AnimationsDatabase::cutscenes[id].nextScreen != 0) passage = id;
+    ASSERT_GE(passage, 0);
+    const Cutscene& record = AnimationsDatabase::cutscenes[passage];
+    warp(record.screen);
+    game->cutscenes[passage]->launchCutscene();
+    for (int n = 0; n < 2000 && !game->exitFadeRunning(); ++n) step();
+    named(record.nextScreen);
+    arrive();
+    step(Game::SCREEN_FADE_FRAMES);
+
+    for (const auto& object : game->objects) {
+        if (object->result() != ITEM_NEXT_WORLD || AnimationsDatabase::idToScreen[object->id] == 0) continue;
+        warp(AnimationsDatabase::idToScreen[object->id]);
+        object->changeState(InteractiveObject::OBJECT_SUCCESS);
+        game->endSuccessCutscene(object);
+        named(PathsLevels::firstScreenOfWorld(game->world + 1));
+        break;
+    }
+}
