@@ -25,6 +25,11 @@ void Texture::unloadAll() {
     for (Texture* texture : liveTextures()) texture->unload();
 }
 
+void Texture::unloadPaths(const std::set<std::string>& paths) {
+    for (Texture* texture : liveTextures())
+        if (paths.count(texture->path_)) texture->unload();
+}
+
 std::size_t Texture::decodedBytesOfAll() {
     std::size_t bytes = 0;
     for (const Texture* texture : liveTextures())

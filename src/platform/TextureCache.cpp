@@ -83,4 +83,8 @@ void TextureCache::reloadAllTextures() {
     Texture::unloadAll();
 }
 
+void TextureCache::unloadPictures(const std::vector<std::string>& paths) {
+    Texture::unloadPaths({paths.begin(), paths.end()});
+}
+
 }  // namespace platform

@@ -23,6 +23,9 @@ class TextureCache {
     void purge() { removeAllTextures(); }
     // Drops every decoded picture, cached or held by a sprite, so the backend decodes again on next draw.
     void reloadAllTextures();
+    // The same for the pictures of these paths only: pictures kept for later whose pixels need not
+    // stay decoded meanwhile.
+    void unloadPictures(const std::vector<std::string>& paths);
     std::size_t size() const { return textures_.size(); }
     // The pictures the game will draw next (the next screen's, during the fade before it), most
     // wanted first, so that a drawing backend can decode them ahead. The list replaces the one given

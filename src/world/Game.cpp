@@ -234,6 +234,7 @@ Sprite* Game::screenSprite(const std::string& path, int zOrder) {
 void Game::setScreen(bool fromLoad) {
     if (!fromLoad) clearScreen();
     dropUnusedTextures();
+    dropOtherCreaturePictures();
     preparePondZoom();
     addScreenCreatures();
     player->visible = true;

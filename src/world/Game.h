@@ -124,6 +124,8 @@ class Game : public platform::Layer {
     // and overlays, the cave's darkness and light, its creatures, its objects, its singers, the
     // tarantula, its cutscenes. The hero's, the companions' and the HUD's are the layer's.
     static std::vector<std::string> screenPictures(int screen, const ScreenFacts& facts);
+    // The part of it the screen's creatures show (made with the layer, shown on their screen).
+    static std::vector<std::string> creaturePictures(int screen, const ScreenFacts& facts);
     ScreenFacts screenFacts() const;
     // The pictures the layer itself shows once made: the hero's sheets, the HUD's, the fade's.
     static std::vector<std::string> layerPictures();
@@ -310,6 +312,8 @@ class Game : public platform::Layer {
     // Names the pictures of screen `target` for decoding ahead, in the fade that leads there
     // (GamePictures.cpp).
     void prefetchScreen(int target);
+    // Lets the decoded pixels of the creatures of the other screens go (setScreen).
+    void dropOtherCreaturePictures();
 
     // Changes of screen (GameChange.cpp).
     // The two halves of checkChangeScreen: the change behind a running fade, the hero crossing an exit.

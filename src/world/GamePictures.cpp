@@ -31,6 +31,21 @@ class PictureList {
 
 }  // namespace
 
+std::vector<std::string> Game::creaturePictures(int s, const ScreenFacts& facts) {
+    PictureList list;
+    if (s == Froggs::SCREEN) list.add(Froggs::pictures());
+    if (PathsLevels::isScreen(s) && PathsLevels::exits(s).music == DECO_FIREFLY_MUSIC)
+        list.add(LuciolesDeco::pictures());
+    if (s == Ghost::kScreen) list.add(Ghost::pictures(facts.ghostDone));
+    if (s == GhostQuest::kScreen) list.add(GhostQuest::pictures(facts.ghostQuestDone));
+    if (s == Cocons::SCREEN) list.add(Cocons::pictures());
+    if (s == Cascade::SCREEN) list.add(Cascade::pictures());
+    if (s == TrioCroco::SCREEN) list.add(TrioCroco::pictures(facts.trioStacked));
+    list.add(Rain::pictures(s));
+    if (s == IntroWorld::SCREEN && facts.world1IntroPending) list.add(IntroWorld::pictures());
+    return list.take();
+}
+
 std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
     PictureList list;
     if (!PathsLevels::isScreen(s)) return {};
@@ -42,16 +57,7 @@ std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
         if (facts.caveLit) list.add(CAVE_LIGHT_PICTURE);
     }
 
-    if (s == Froggs::SCREEN) list.add(Froggs::pictures());
-    if (PathsLevels::exits(s).music == DECO_FIREFLY_MUSIC) list.add(LuciolesDeco::pictures());
-    if (s == Ghost::kScreen) list.add(Ghost::pictures(facts.ghostDone));
-    if (s == GhostQuest::kScreen) list.add(GhostQuest::pictures(facts.ghostQuestDone));
-    if (s == Cocons::SCREEN) list.add(Cocons::pictures());
-    if (s == Cascade::SCREEN) list.add(Cascade::pictures());
-    if (s == TrioCroco::SCREEN) list.add(TrioCroco::pictures(facts.trioStacked));
-    list.add(Rain::pictures(s));
-    if (s == IntroWorld::SCREEN && facts.world1IntroPending) list.add(IntroWorld::pictures());
-
+    list.add(creaturePictures(s, facts));
     for (int id = 0; id < AnimationsDatabase::kObjectCount; ++id)
         if (AnimationsDatabase::idToScreen[id] == s)
             list.add(InteractiveObject::pictures(id, facts.objectDone[id]));
@@ -77,6 +83,20 @@ Game::ScreenFacts Game::screenFacts() const {
     facts.ghostQuestDone = ghostQuest->done;
     facts.trioStacked = trioCroco->stacked;
     return facts;
+}
+
+// Made once for the whole game, the creatures of the other screens keep their sprites but not their
+// decoded pixels, which are named again in the fade before their screen comes back.
+void Game::dropOtherCreaturePictures() {
+    ScreenFacts all;  // every creature's pictures, done or not
+    all.world1IntroPending = true;
+    const std::vector<std::string> shown = screenPictures(screen, screenFacts());
+    const std::set<std::string> keep(shown.begin(), shown.end());
+    PictureList others;
+    for (int s = 1; s <= PathsLevels::kScreenCount; ++s)
+        for (const std::string& path : creaturePictures(s, all))
+            if (!keep.count(path)) others.add(path);
+    platform::Director::getInstance()->getTextureCache().unloadPictures(others.take());
 }
 
 void Game::prefetchScreen(int target) {

@@ -59,7 +59,7 @@ TEST_F(TextureCacheTest, RemovalKeepsTexturesAliveForTheSpritesThatHoldThem) {
     EXPECT_NE(again->getTexture(), held->getTexture());
 }
 
-TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNot) {
+TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNotAndUnloadThoseOfSomePaths) {
     fakeImage("a.png", 4, 4);
     fakeImage("b.png", 4, 4);
     int alive = 0;
@@ -70,6 +70,14 @@ TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNot) {
     b->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive));
     b->getTexture()->setDecodeFailed(true);
     EXPECT_EQ(alive, 2);
+    cache().unloadPictures({"c.png"});
+    EXPECT_EQ(alive, 2);
+    cache().unloadPictures({"b.png"});  // held by its sprite only
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(b->getTexture()->handle(), nullptr);
+    EXPECT_FALSE(b->getTexture()->decodeFailed());
+    b->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive));
+    b->getTexture()->setDecodeFailed(true);
     cache().reloadAllTextures();
     EXPECT_EQ(alive, 0);
     EXPECT_FALSE(b->getTexture()->decodeFailed());

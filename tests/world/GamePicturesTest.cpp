@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -128,4 +129,37 @@ TEST_F(GamePicturesTest, EveryWayOfLeavingNamesTheScreenItLeadsTo) {
         named(PathsLevels::firstScreenOfWorld(game->world + 1));
         break;
     }
+}
+
+namespace {
+
+struct Pixels : platform::Texture::Handle {};
+
+void decodeShown(const platform::Node* node) {
+    for (const platform::Node* child : node->getChildren()) {
+        if (const auto* sprite = dynamic_cast<const platform::Sprite*>(child);
+            sprite && sprite->getTexture() && !sprite->getTexture()->handle())
+            sprite->getTexture()->setHandle(std::make_unique<Pixels>());
+        decodeShown(child);
+    }
+}
+
+}  // namespace
+
+// The creatures are made once for the whole game: leaving their screen lets their decoded pixels go,
+// unless the next screen shows the same pictures.
+TEST_F(GamePicturesTest, TheCreaturesOfTheScreensLeftLetTheirPixelsGo) {
+    ASSERT_NE(startGame(), nullptr);
+    warp(40);
+    decodeShown(game);
+    const platform::Texture* hero = game->player->shownSprite()->getTexture();
+    const Rain* rain40 = game->rains[40 - Game::FIRST_RAIN_SCREEN];
+    ASSERT_TRUE(rain40->impacts[0] && rain40->sheets[0]);
+    ASSERT_NE(rain40->impacts[0]->getTexture()->handle(), nullptr);
+    warp(41);  // the same rain sheets, impacts of its own
+    EXPECT_EQ(rain40->impacts[0]->getTexture()->handle(), nullptr);
+    EXPECT_NE(rain40->sheets[0]->getTexture()->handle(), nullptr);
+    warp(2);
+    EXPECT_EQ(rain40->sheets[0]->getTexture()->handle(), nullptr);
+    EXPECT_NE(hero->handle(), nullptr);  // the layer's own pictures stay
 }
