@@ -23,7 +23,7 @@ class ImageLoader {
   public:
     // Decoded pictures waiting to be drawn are held up to this many bytes; past it the worker waits
     // for the renderer to take some, and the rest are decoded when drawn.
-    static constexpr std::size_t kDefaultBudget = std::size_t(64) << 20;
+    static constexpr std::size_t kDefaultBudget = std::size_t(32) << 20;
 
     explicit ImageLoader(std::size_t budget = kDefaultBudget);
     ~ImageLoader();
