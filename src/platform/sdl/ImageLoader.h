@@ -42,6 +42,8 @@ class ImageLoader {
     std::size_t readyBytes() const;
     // Pictures the worker has decoded since creation.
     unsigned long decodedAhead() const;
+    // Pictures decoded by take() itself since creation: wanted before they were decoded ahead.
+    unsigned long decodedWhenTaken() const;
     // Waits until the worker has nothing left it may do (for tests and benchmarks).
     void waitIdle();
 
@@ -64,6 +66,7 @@ class ImageLoader {
     std::set<std::string> failed_;
     std::size_t readyBytes_ = 0;
     unsigned long decodedAhead_ = 0;
+    unsigned long decodedWhenTaken_ = 0;
     bool stopping_ = false;
     std::thread worker_;
 };
