@@ -68,6 +68,15 @@ std::vector<std::string> InteractiveObject::pictures(int id, bool done) {
     return paths;
 }
 
+std::vector<std::string> InteractiveObject::restingPictures(int id, bool done) {
+    const int s = done ? OBJECT_DONE : OBJECT_IDLE;
+    const Animation& a = AnimationsDatabase::record(id, s);
+    std::vector<std::string> paths;
+    if (!loadsState(a, s, done)) return paths;
+    for (int n = 1; n <= a.frameCount; ++n) paths.push_back(AnimationsDatabase::framePath(id, s, n));
+    return paths;
+}
+
 void InteractiveObject::loadAnimations() {
     counter = 0;
     letterIndex = 0;

@@ -42,6 +42,8 @@ class InteractiveObject : public platform::Ref {
     void loadAnimations();
     // The pictures loadAnimations makes for object `id`, in its order, the object done or not.
     static std::vector<std::string> pictures(int id, bool done);
+    // Those of them shown while no outcome plays: the idle state's, or the done state's once done.
+    static std::vector<std::string> restingPictures(int id, bool done);
     // Takes the pictures off the layer and lets them go.
     void unloadAnimations();
     void changeState(State newState);

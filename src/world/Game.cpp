@@ -258,6 +258,7 @@ void Game::setScreen(bool fromLoad) {
     exitTapped = false;
     if (!fromLoad) saveGame();  // every arrival on a screen is saved
     playScreenMusic();
+    if (!fromLoad) prefetchScreen(screen);
 }
 
 void Game::clearScreen() {

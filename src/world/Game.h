@@ -309,8 +309,8 @@ class Game : public platform::Layer {
     // The hero hidden or shown as a cutscene's record says, the companions hidden unless it shows them.
     void showForCutscene(const Cutscene& record);
 
-    // Names the pictures of screen `target` for decoding ahead, in the fade that leads there
-    // (GamePictures.cpp).
+    // Names the pictures of screen `target` for decoding ahead, in the fade that leads there, and
+    // again on arrival (GamePictures.cpp).
     void prefetchScreen(int target);
     // Lets the decoded pixels of the creatures of the other screens go (setScreen).
     void dropOtherCreaturePictures();

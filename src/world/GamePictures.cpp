@@ -58,9 +58,11 @@ std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
     }
 
     list.add(creaturePictures(s, facts));
+    // What shows at once comes first; the cutscenes and the objects' outcomes, which may play later,
+    // after: a backend that can hold only so much decoded ahead has the first ones ready.
     for (int id = 0; id < AnimationsDatabase::kObjectCount; ++id)
         if (AnimationsDatabase::idToScreen[id] == s)
-            list.add(InteractiveObject::pictures(id, facts.objectDone[id]));
+            list.add(InteractiveObject::restingPictures(id, facts.objectDone[id]));
     list.add(MusicalObject::pictures(s));
     if (s == TARANT_SCREEN) list.add(Tarant::pictures());
     for (const Cutscene& c : AnimationsDatabase::cutscenes) {
@@ -68,6 +70,9 @@ std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
         const std::string path = s == CROSSING_SCREEN ? crossingPath(c.path, facts.catJoined) : c.path;
         list.add(CutsceneInGame::pictures(path, c.frameCount));
     }
+    for (int id = 0; id < AnimationsDatabase::kObjectCount; ++id)
+        if (AnimationsDatabase::idToScreen[id] == s)
+            list.add(InteractiveObject::pictures(id, facts.objectDone[id]));
     return list.take();
 }
 
@@ -99,8 +104,14 @@ void Game::dropOtherCreaturePictures() {
     platform::Director::getInstance()->getTextureCache().unloadPictures(others.take());
 }
 
+// In the fade, the screen shown goes on playing: what it has not drawn yet stays wanted, after the
+// next screen's. Named again on arrival, the list lets go of what the screen left never drew.
 void Game::prefetchScreen(int target) {
-    platform::Director::getInstance()->getTextureCache().prefetch(screenPictures(target, screenFacts()));
+    const ScreenFacts facts = screenFacts();
+    PictureList list;
+    list.add(screenPictures(target, facts));
+    if (target != screen) list.add(screenPictures(screen, facts));
+    platform::Director::getInstance()->getTextureCache().prefetch(list.take());
 }
 
 std::vector<std::string> Game::layerPictures() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -48,6 +49,11 @@ class GamePicturesTest : public GameTest {
         return seen;
     }
     // The pictures in one set and not the other, to name in a failure.
+    // Whether the list named last starts with `listed` (the screen shown follows it in the fade).
+    static bool namedFirst(const Paths& listed) {
+        const Paths& named = source()->prefetched();
+        return named.size() >= listed.size() && std::equal(listed.begin(), listed.end(), named.begin());
+    }
     static std::string difference(const PathSet& seen, const Paths& listed) {
         const PathSet want(listed.begin(), listed.end());
         std::string text;
@@ -73,8 +79,9 @@ void finishEverything(Game* game) {
 
 }  // namespace
 
-// Every screen, in a new game and in one far on: the list named when the warp's fade starts is the
-// screen's own list, each picture once, and it is exactly what the screen then opens and shows.
+// Every screen, in a new game and in one far on: the list named when the warp's fade starts begins
+// with the screen's own list, each picture once, which is exactly what the screen then opens and
+// shows; on arrival it is named again alone.
 TEST_F(GamePicturesTest, TheListNamedBeforeEachScreenIsWhatItOpens) {
     for (bool farOn : {false, true}) {
         ASSERT_NE(startGame(), nullptr);
@@ -84,9 +91,10 @@ TEST_F(GamePicturesTest, TheListNamedBeforeEachScreenIsWhatItOpens) {
             SCOPED_TRACE(testing::Message() << "screen " << s << (farOn ? ", far on" : ", new game"));
             ASSERT_TRUE(game->warpTo(s));
             const Paths listed = Game::screenPictures(s, game->screenFacts());
-            EXPECT_EQ(source()->prefetched(), listed);
+            EXPECT_TRUE(namedFirst(listed));
             EXPECT_EQ(PathSet(listed.begin(), listed.end()).size(), listed.size());
             EXPECT_EQ(difference(arrive(), listed), "");
+            EXPECT_EQ(source()->prefetched(), listed);  // named again on arrival, alone
             step(Game::SCREEN_FADE_FRAMES);
         }
         endGame();
@@ -97,9 +105,13 @@ TEST_F(GamePicturesTest, TheListNamedBeforeEachScreenIsWhatItOpens) {
 // hero walks out of, a cutscene that goes on elsewhere, the way to the next world.
 TEST_F(GamePicturesTest, EveryWayOfLeavingNamesTheScreenItLeadsTo) {
     ASSERT_NE(startGame(), nullptr);
+    // The next screen's pictures, then those of the screen shown, which plays on in the fade.
     const auto named = [&](int target) {
         EXPECT_TRUE(game->fade->fadingIn);
-        EXPECT_EQ(source()->prefetched(), Game::screenPictures(target, game->screenFacts())) << target;
+        Paths both = Game::screenPictures(target, game->screenFacts());
+        for (const std::string& path : Game::screenPictures(game->screen, game->screenFacts()))
+            if (std::find(both.begin(), both.end(), path) == both.end()) both.push_back(path);
+        EXPECT_EQ(source()->prefetched(), both) << target;
     };
 
     game->player->position = {300, 157};
