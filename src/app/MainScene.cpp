@@ -277,13 +277,18 @@ void MainScene::changeGameScreen() {
 
 void MainScene::changeLateralLayer(const char* path) {
     if (!lateralLayer) return;
+    // The same picture again (on every frame of play, and across a change that keeps it): the new
+    // sprites share the old ones' texture, so it is not decoded again after the cache was emptied.
+    platform::RefPtr<platform::Texture> same;
+    if (path && leftBand && leftBand->getTexture() && leftBand->getTexture()->path() == path)
+        same = leftBand->getTexture();
     lateralLayer->removeAllChildren();
     leftBand.reset();
     rightBand.reset();
     if (!path) return;
 
-    leftBand = platform::Sprite::create(path);
-    rightBand = platform::Sprite::create(path);
+    leftBand = same ? platform::Sprite::createWithTexture(same) : platform::Sprite::create(path);
+    rightBand = same ? platform::Sprite::createWithTexture(same) : platform::Sprite::create(path);
     const platform::Size layout = placement::layoutSize();
     if (leftBand) {
         placement::setAtPoint(leftBand, -leftBand->getContentSize().width, 0.f, layout);

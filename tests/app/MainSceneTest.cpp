@@ -396,12 +396,16 @@ TEST_F(MainSceneTest, TheFadeToEachScreenNamesThePicturesItOpens) {
         if (c.savedOn13 && machine()->activeScreen == SCREEN_GAME) {
             ASSERT_TRUE(game->warp(13));
         }
+        // Bands of the picture shown already keep its texture: nothing to open for them.
+        const std::string bandShown = machine()->leftBand ? machine()->leftBand->getTexture()->path() : "";
         machine()->setScreen(c.to);
         const std::vector<std::string> listed = MainScene::screenPictures(c.to);
         EXPECT_EQ(source->prefetched(), listed);
         ASSERT_TRUE(runUntil(c.to));
         game->step();
-        const std::set<std::string> seen(opened.begin(), opened.end()), want(listed.begin(), listed.end());
+        std::set<std::string> seen(opened.begin(), opened.end());
+        const std::set<std::string> want(listed.begin(), listed.end());
+        if (want.count(bandShown)) seen.insert(bandShown);
         EXPECT_EQ(want.size(), listed.size());
         if (c.all) {
             EXPECT_EQ(seen, want);
@@ -412,4 +416,23 @@ TEST_F(MainSceneTest, TheFadeToEachScreenNamesThePicturesItOpens) {
         }
     }
     source->setProbeLog(nullptr);
+}
+
+// Bands made again with the picture they show (every frame of play) keep its texture, decoded
+// pixels and all, even once the cache has let it go; another picture gets its own.
+TEST_F(MainSceneTest, BandsMadeAgainWithTheirPictureKeepItsTexture) {
+    const char* const m1 = MainScene::WORLD_BAND_PICTURES[0];
+    const char* const m2 = MainScene::WORLD_BAND_PICTURES[1];
+    for (const char* band : {m1, m2}) fakeImage(band, 60, 240);
+    start();
+    machine()->changeLateralLayer(m1);
+    const platform::Texture* shown = machine()->leftBand->getTexture();
+    director()->getTextureCache().removeAllTextures();
+    machine()->changeLateralLayer(m1);
+    EXPECT_EQ(machine()->leftBand->getTexture(), shown);
+    EXPECT_EQ(machine()->rightBand->getTexture(), shown);
+    EXPECT_EQ(machine()->lateralLayer->getChildren().size(), 2u);
+    machine()->changeLateralLayer(m2);
+    EXPECT_EQ(machine()->leftBand->getTexture()->path(), m2);
+    EXPECT_EQ(machine()->rightBand->getTexture(), machine()->leftBand->getTexture());
 }
