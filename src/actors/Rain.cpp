@@ -81,12 +81,16 @@ void Rain::updateRain() {
         }
     } else {
         PictureCycle::step(impacts, shownFrame, counter);
-        const int shown = counter / FRAMES_PER_SHEET % SHEET_COUNT;
-        for (int i = 0; i < SHEET_COUNT; ++i) {
-            if (sheets[i]) sheets[i]->setVisible(i == shown);
-        }
+        showSheet();
     }
     counter += 1;
+}
+
+void Rain::showSheet() {
+    const int shown = counter / FRAMES_PER_SHEET % SHEET_COUNT;
+    for (int i = 0; i < SHEET_COUNT; ++i) {
+        if (sheets[i]) sheets[i]->setVisible(i == shown);
+    }
 }
 
 std::vector<std::string> Rain::pictures(int s) {
@@ -102,4 +106,7 @@ void Rain::addRainToLayer() {
     for (int i = 0; i < dropCount; ++i) layer->addChild(drops[i].sprite, DROP_Z_ORDER);
     for (auto& p : impacts) layer->addChild(p, IMPACT_Z_ORDER);
     for (auto& p : sheets) layer->addChild(p, SHEET_Z_ORDER);
+    // Only the rain picture the next update shows: the arrival frame, under the black of the fade,
+    // need not draw all nine full-screen pictures.
+    if (!usesDrops(screen)) showSheet();
 }
