@@ -21,9 +21,10 @@ namespace platform::sdl {
 // when the work is done. A file that failed to decode is not tried again. Files are full paths.
 class ImageLoader {
   public:
-    // Decoded pictures waiting to be drawn are held up to this many bytes; past it the worker waits
-    // for the renderer to take some, and the rest are decoded when drawn.
-    static constexpr std::size_t kDefaultBudget = std::size_t(32) << 20;
+    // Decoded pictures waiting to be drawn are held up to this many bytes (thirteen full-screen
+    // pictures of the scale-2 pack); past it the worker waits until the renderer takes some, so a
+    // long list streams, a few pictures ahead of the drawing.
+    static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;
 
     explicit ImageLoader(std::size_t budget = kDefaultBudget);
     ~ImageLoader();
