@@ -35,6 +35,12 @@ int lastIndex(const Endings::Pictures& list) {
     return static_cast<int>(list.size()) - 1;
 }
 
+// The pictures an animation that plays once has passed: it never shows them again, so they go,
+// decoded pixels and all (the list keeps its length).
+void letGoBefore(Endings::Pictures& list, int shown) {
+    for (int i = 0; i < shown && i < static_cast<int>(list.size()); ++i) list[i].reset();
+}
+
 }  // namespace
 
 std::string Endings::PictureList::path(int index) const {
@@ -410,6 +416,7 @@ void Endings::updateHomecoming(int t, int n) {
     showAt(moon, 0, 0.f, 0.f);
     const int last = lastIndex(homecoming);
     const int shown = t < ANIMATION_START ? 0 : std::min((t - ANIMATION_START) / frameTicks, last);
+    letGoBefore(homecoming, shown);
     showAt(homecoming[shown], 0, 0.f, 0.f);
     if (shown == last) fadeToBlack();
     showAt(flyFrames[n % FLY.count], 5, 30.f, 160.f);
@@ -419,6 +426,7 @@ void Endings::updateRoomEnd(int t) {
     show(roomBackground, 0);
     const int last = lastIndex(roomEnd);
     const int shown = t < ANIMATION_START ? 0 : std::min((t - ANIMATION_START) / frameTicks, last);
+    letGoBefore(roomEnd, shown);
     show(roomEnd[shown], 0);
     if (shown == last) fadeToBlack();
 }
@@ -440,6 +448,7 @@ void Endings::updateAttic(int t) {
     if (furnitureFalling) {
         const int last = lastIndex(furniture);
         const int shown = std::min(furnitureFrames / frameTicks, last);
+        letGoBefore(furniture, shown);
         showAt(furniture[shown], 0, 139.f, 0.f);
         if (shown == last && !fade->fadingIn) {
             ++helloFrames;
@@ -474,6 +483,7 @@ void Endings::updateAttic(int t) {
         // when the hold ends.
         const int shown =
             t < ANIMATION_START ? 0 : std::min(static_cast<int>(std::floor(trapFrames * 1.5)), last);
+        letGoBefore(trapdoor, shown);
         show(trapdoor[shown], 0);
         if (shown == last) trapOpen = true;
         ++trapFrames;

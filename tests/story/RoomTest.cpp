@@ -10,6 +10,7 @@
 #include "app/MainScene.h"
 #include "platform/Scene.h"
 #include "platform/Touch.h"
+#include "support/DecodeOnDraw.h"
 #include "support/EngineFixture.h"
 #include "world/Player.h"
 
@@ -174,17 +175,6 @@ TEST_F(RoomTest, MissingAnimationPicturesKeepTheTimings) {
     EXPECT_TRUE(MainScene::quitScreen);
 }
 
-namespace {
-
-// Decoded pixels as a drawing backend keeps them, four bytes a pixel.
-struct Pixels : platform::Texture::Handle {
-    explicit Pixels(std::size_t size) : size(size) {}
-    std::size_t bytes() const override { return size; }
-    std::size_t size;
-};
-
-}  // namespace
-
 // Drawn as a drawing backend draws it (each picture decoded when first drawn), the whole room holds
 // no more than its backgrounds, the picture shown, the one after it and the hero; every picture it
 // shows was named to be decoded ahead before it showed.
@@ -200,21 +190,19 @@ TEST_F(RoomTest, ThePicturesPassedAreLetGoAndTheNextIsNamedAhead) {
     for (int n = 0; n < 1300 && !MainScene::quitScreen; ++n) {
         if (n == 720) tap(300, 150);
         frames(1);
-        for (const platform::Quad& quad : renderer()->lastFrame()) {
-            platform::Texture* texture = quad.texture;
-            if (!texture || texture->handle()) continue;
-            EXPECT_TRUE(named.count(texture->path()) || heroSheets.count(texture->path()))
-                << texture->path() << " shown without being named, update " << room->frameCounter;
-            texture->setHandle(
-                std::make_unique<Pixels>(std::size_t(texture->pixelsWide()) * texture->pixelsHigh() * 4));
-        }
+        decode_on_draw::lastFrame([&](const platform::Texture& texture) {
+            EXPECT_TRUE(named.count(texture.path()) || heroSheets.count(texture.path()))
+                << texture.path() << " shown without being named, update " << room->frameCounter;
+        });
         named.insert(source->prefetched().begin(), source->prefetched().end());
         most = std::max(most, director()->getTextureCache().decodedBytes());
     }
     EXPECT_TRUE(MainScene::quitScreen);
     std::size_t hero = 0;
-    for (int i = 0; i < Player::kSheetCount; ++i) hero += std::size_t(30 * Player::kSheetFrames[i]) * 40 * 4;
-    const std::size_t background = 320 * 240 * 4, picture = 320 * 185 * 4;
+    for (int i = 0; i < Player::kSheetCount; ++i)
+        hero += decode_on_draw::bytesOf(30 * Player::kSheetFrames[i], 40);
+    const std::size_t background = decode_on_draw::bytesOf(320, 240);
+    const std::size_t picture = decode_on_draw::bytesOf(320, 185);
     EXPECT_LE(most, 2 * background + 2 * picture + hero);
     EXPECT_GT(most, background + picture);
 }
