@@ -138,10 +138,8 @@ void MainScene::update(float) {
             break;
         case SCREEN_GAME:
             // The bands of the play layer's world, rebuilt every frame (world 4 shares world 3's).
-            if (const auto* game = dynamic_cast<const Game*>(currentLayer)) {
-                const int band = std::clamp(game->world, 1, 3);
-                changeLateralLayer(WORLD_BAND_PICTURES[band - 1]);
-            }
+            if (const auto* game = dynamic_cast<const Game*>(currentLayer))
+                changeLateralLayer(worldBandPicture(game->world));
             if (leaveRequested()) setScreen(SCREEN_MENU);
             break;
         case SCREEN_ENDINGS:
@@ -173,6 +171,10 @@ void MainScene::setScreen(Screen screen) {
     platform::Director::getInstance()->getTextureCache().prefetch(screenPictures(screen));
 }
 
+const char* MainScene::worldBandPicture(int world) {
+    return WORLD_BAND_PICTURES[std::size_t(std::clamp(world, 1, 3) - 1)];
+}
+
 std::vector<std::string> MainScene::screenPictures(Screen screen) {
     std::vector<std::string> paths;
     const char* band = nullptr;
@@ -200,7 +202,7 @@ std::vector<std::string> MainScene::screenPictures(Screen screen) {
             paths = Game::layerPictures();
             for (const std::string& path : Game::screenPictures(first, facts))
                 if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
-            band = WORLD_BAND_PICTURES[std::clamp(PathsLevels::worldOfScreen(first), 1, 3) - 1];
+            band = worldBandPicture(PathsLevels::worldOfScreen(first));
             break;
         }
         case SCREEN_ENDINGS:

@@ -36,6 +36,8 @@ class MainScene : public platform::Layer {
         "Images/bande_m2.png",
         "Images/bande_m3.png",
     };
+    // The band of world 1..4 (world 4 shares the third).
+    static const char* worldBandPicture(int world);
 
     static constexpr int FIRST_REVEAL_FRAMES = 240;
     static constexpr int CHANGE_FADE_FRAMES = 180;

@@ -112,8 +112,13 @@ void Room::update(float) {
         if (teddyIndex < teddyCount) {
             letGo(teddyFrames[teddyIndex - 1]);
             showPicture(teddyFrames[teddyIndex], 0);
-            comesNext(teddyIndex + 1 < teddyCount ? teddyFramePath(teddyIndex + 2)
-                                                  : LATER_BACKGROUND_PICTURE);
+            if (teddyIndex + 1 < teddyCount) {
+                comesNext(teddyFramePath(teddyIndex + 2));
+            } else {
+                // The later background and the hero, who shows with it.
+                comesNext(LATER_BACKGROUND_PICTURE);
+                for (int i = 0; i < Player::kSheetCount; ++i) comesNext(Player::sheetPath(i));
+            }
         } else if (teddyIndex == teddyCount) {
             letGo(teddyFrames[teddyCount - 1]);
             letGo(background);

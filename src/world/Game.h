@@ -124,6 +124,8 @@ class Game : public platform::Layer {
     // and overlays, the cave's darkness and light, its creatures, its objects, its singers, the
     // tarantula, its cutscenes. The hero's, the companions' and the HUD's are the layer's.
     static std::vector<std::string> screenPictures(int screen, const ScreenFacts& facts);
+    // Its first part: what the screen shows while no cutscene or outcome plays.
+    static std::vector<std::string> restingPictures(int screen, const ScreenFacts& facts);
     // The part of it the screen's creatures show (made with the layer, shown on their screen).
     static std::vector<std::string> creaturePictures(int screen, const ScreenFacts& facts);
     ScreenFacts screenFacts() const;

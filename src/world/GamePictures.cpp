@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/MainScene.h"
 #include "app/Placement.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
@@ -46,7 +47,7 @@ std::vector<std::string> Game::creaturePictures(int s, const ScreenFacts& facts)
     return list.take();
 }
 
-std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
+std::vector<std::string> Game::restingPictures(int s, const ScreenFacts& facts) {
     PictureList list;
     if (!PathsLevels::isScreen(s)) return {};
     list.add(decorPathForScreen(s, ""));
@@ -58,12 +59,19 @@ std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
     }
 
     list.add(creaturePictures(s, facts));
-    // What shows at once comes first; the cutscenes and the objects' outcomes, which may play later,
-    // after: a backend that can hold only so much decoded ahead has the first ones ready.
     for (int id = 0; id < AnimationsDatabase::kObjectCount; ++id)
         if (AnimationsDatabase::idToScreen[id] == s)
             list.add(InteractiveObject::restingPictures(id, facts.objectDone[id]));
     list.add(MusicalObject::pictures(s));
+    return list.take();
+}
+
+// What shows at once comes first; the tarantula, the cutscenes and the objects' outcomes, which play
+// later, after: a backend that can hold only so much decoded ahead has the first ones ready.
+std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
+    PictureList list;
+    if (!PathsLevels::isScreen(s)) return {};
+    list.add(restingPictures(s, facts));
     if (s == TARANT_SCREEN) list.add(Tarant::pictures());
     for (const Cutscene& c : AnimationsDatabase::cutscenes) {
         if (c.screen != s) continue;
@@ -104,13 +112,22 @@ void Game::dropOtherCreaturePictures() {
     platform::Director::getInstance()->getTextureCache().unloadPictures(others.take());
 }
 
-// In the fade, the screen shown goes on playing: what it has not drawn yet stays wanted, after the
-// next screen's. Named again on arrival, the list lets go of what the screen left never drew.
+// After the next screen's pictures: what the screen shown goes on showing in the fade (its resting
+// pictures and the cutscene it plays), the loading sign of the fade's last frame and the band of
+// the next screen's world. Named again on arrival, the list lets go of what the screen left never
+// drew.
 void Game::prefetchScreen(int target) {
     const ScreenFacts facts = screenFacts();
     PictureList list;
     list.add(screenPictures(target, facts));
-    if (target != screen) list.add(screenPictures(screen, facts));
+    if (target != screen) {
+        list.add(restingPictures(screen, facts));
+        if (const int playing = runningCutscene(); playing >= 0)
+            list.add(CutsceneInGame::pictures(cutscenes[playing]->record.path,
+                                              cutscenes[playing]->record.frameCount));
+    }
+    list.add(LOADING_PICTURE);
+    list.add(MainScene::worldBandPicture(PathsLevels::worldOfScreen(target)));
     platform::Director::getInstance()->getTextureCache().prefetch(list.take());
 }
 
@@ -120,6 +137,7 @@ std::vector<std::string> Game::layerPictures() {
     for (const char* pose : MrCat::kPosePictures) list.add(pose);
     list.add(MrBug::pictures());
     list.add(Interface::pictures());
+    list.add(Invotory::BUBBLE_PICTURE);
     list.add(Musicom::pictures());
     list.add(FadeInOut::pictures());
     list.add(LOADING_PICTURE);

@@ -184,14 +184,12 @@ TEST_F(RoomTest, ThePicturesPassedAreLetGoAndTheNextIsNamedAhead) {
     makeRoom();
     std::set<std::string> named(source->prefetched().begin(), source->prefetched().end());
     for (const std::string& path : Room::pictures()) named.insert(path);
-    std::set<std::string> heroSheets;
-    for (int i = 0; i < Player::kSheetCount; ++i) heroSheets.insert(Player::sheetPath(i));
     std::size_t most = 0;
     for (int n = 0; n < 1300 && !MainScene::quitScreen; ++n) {
         if (n == 720) tap(300, 150);
         frames(1);
         decode_on_draw::lastFrame([&](const platform::Texture& texture) {
-            EXPECT_TRUE(named.count(texture.path()) || heroSheets.count(texture.path()))
+            EXPECT_TRUE(named.count(texture.path()))
                 << texture.path() << " shown without being named, update " << room->frameCounter;
         });
         named.insert(source->prefetched().begin(), source->prefetched().end());

@@ -81,7 +81,7 @@ void finishEverything(Game* game) {
 
 // Every screen, in a new game and in one far on: the list named when the warp's fade starts begins
 // with the screen's own list, each picture once, which is exactly what the screen then opens and
-// shows; on arrival it is named again alone.
+// shows; on arrival it is named again.
 TEST_F(GamePicturesTest, TheListNamedBeforeEachScreenIsWhatItOpens) {
     for (bool farOn : {false, true}) {
         ASSERT_NE(startGame(), nullptr);
@@ -94,7 +94,7 @@ TEST_F(GamePicturesTest, TheListNamedBeforeEachScreenIsWhatItOpens) {
             EXPECT_TRUE(namedFirst(listed));
             EXPECT_EQ(PathSet(listed.begin(), listed.end()).size(), listed.size());
             EXPECT_EQ(difference(arrive(), listed), "");
-            EXPECT_EQ(source()->prefetched(), listed);  // named again on arrival, alone
+            EXPECT_TRUE(namedFirst(listed));  // named again on arrival, without the screen left
             step(Game::SCREEN_FADE_FRAMES);
         }
         endGame();
@@ -102,16 +102,26 @@ TEST_F(GamePicturesTest, TheListNamedBeforeEachScreenIsWhatItOpens) {
 }
 
 // The other ways to leave a screen name the screen they lead to when their fade starts: an exit the
-// hero walks out of, a cutscene that goes on elsewhere, the way to the next world.
+// hero walks out of, a cutscene that goes on elsewhere, a warp while a cutscene plays, the way to
+// the next world.
 TEST_F(GamePicturesTest, EveryWayOfLeavingNamesTheScreenItLeadsTo) {
     ASSERT_NE(startGame(), nullptr);
-    // The next screen's pictures, then those of the screen shown, which plays on in the fade.
+    // The next screen's pictures, then what the screen shown goes on showing in the fade (with the
+    // cutscene it plays), the loading sign and the band of the next screen's world.
     const auto named = [&](int target) {
         EXPECT_TRUE(game->fade->fadingIn);
-        Paths both = Game::screenPictures(target, game->screenFacts());
-        for (const std::string& path : Game::screenPictures(game->screen, game->screenFacts()))
-            if (std::find(both.begin(), both.end(), path) == both.end()) both.push_back(path);
-        EXPECT_EQ(source()->prefetched(), both) << target;
+        Paths all = Game::screenPictures(target, game->screenFacts());
+        Paths after = Game::restingPictures(game->screen, game->screenFacts());
+        if (const int playing = game->runningCutscene(); playing >= 0) {
+            const Cutscene& r = game->cutscenes[playing]->record;
+            for (const std::string& path : CutsceneInGame::pictures(r.path, r.frameCount))
+                after.push_back(path);
+        }
+        after.push_back(Game::LOADING_PICTURE);
+        after.push_back(MainScene::worldBandPicture(PathsLevels::worldOfScreen(target)));
+        for (const std::string& path : after)
+            if (std::find(all.begin(), all.end(), path) == all.end()) all.push_back(path);
+        EXPECT_EQ(source()->prefetched(), all) << target;
     };
 
     game->player->position = {300, 157};
@@ -130,6 +140,14 @@ TEST_F(GamePicturesTest, EveryWayOfLeavingNamesTheScreenItLeadsTo) {
     game->cutscenes[passage]->launchCutscene();
     for (int n = 0; n < 2000 && !game->exitFadeRunning(); ++n) step();
     named(record.nextScreen);
+    arrive();
+    step(Game::SCREEN_FADE_FRAMES);
+
+    // Warped away while the door of world 2 closes: its pictures stay named through the fade.
+    warp(Game::WORLD2_FIRST_SCREEN);
+    ASSERT_GE(game->runningCutscene(), 0);
+    ASSERT_TRUE(game->warpTo(Game::WORLD2_FIRST_SCREEN + 1));
+    named(Game::WORLD2_FIRST_SCREEN + 1);
     arrive();
     step(Game::SCREEN_FADE_FRAMES);
 
