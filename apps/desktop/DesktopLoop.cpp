@@ -30,6 +30,7 @@ DesktopLoop::DesktopLoop(platform::sdl::Window& window, GameInput& input, Settin
     : window_(window),
       input_(input),
       settings_(std::move(settings)),
+      overlay_(settings_.overlay),
       next_(std::chrono::steady_clock::now()) {}
 
 void DesktopLoop::touchDown(float x, float y) {
@@ -115,6 +116,8 @@ void DesktopLoop::runFrame(bool counted) {
         pendingShot_ = settings_.screenshotFile;
         window_.pushScreenshotKey();
     }
+    for (const KeyPress& press : settings_.presses)
+        if (frames_ == press.afterFrame) window_.pushKey(press.key);
     waitForNextTick();
 }
 
@@ -130,6 +133,9 @@ void DesktopLoop::handle(const platform::sdl::WindowEvent& event, bool takeInput
         case Type::Screenshot:
             screenshot(pendingShot_.empty() ? nextScreenshotName(settings_.saveDir) : pendingShot_);
             pendingShot_.clear();
+            return;
+        case Type::ToggleOverlay:
+            overlay_ = !overlay_;
             return;
         default:
             break;

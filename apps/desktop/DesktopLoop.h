@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "DesktopOptions.h"
 #include "common/SaveWatch.h"
 #include "drive/InputSink.h"
 
@@ -23,7 +25,9 @@ class DesktopLoop : public InputSink {
         int warpScreen = 0;         // --warp: once in play, go to this screen before any further input
         long screenshotAfter = -1;  // frame after which F12 is pressed
         std::string screenshotFile;
-        long quitAfter = -1;  // frames to run before closing
+        long quitAfter = -1;            // frames to run before closing
+        std::vector<KeyPress> presses;  // keys pressed after given frames
+        bool overlay = false;           // the tester's overlay shown from the start
     };
 
     DesktopLoop(platform::sdl::Window& window, GameInput& input, Settings settings);
@@ -33,6 +37,8 @@ class DesktopLoop : public InputSink {
     long frames() const { return frames_; }
     // Says once on stderr that a save failed (done after every frame too).
     void reportSaves() { saves_.poll(); }
+    // Whether the tester's overlay is shown (F3 toggles it).
+    bool overlayShown() const { return overlay_; }
 
     void touchDown(float x, float y) override;
     void touchMove(float x, float y) override;
@@ -66,6 +72,7 @@ class DesktopLoop : public InputSink {
     bool closed_ = false;
     bool paused_ = false;
     bool inShortcut_ = false;
+    bool overlay_ = false;
     long frames_ = 0;
     std::string pendingShot_;
     SaveWatch saves_{"musicom-desktop"};

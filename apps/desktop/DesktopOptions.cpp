@@ -25,6 +25,22 @@ bool parseLong(const std::string& text, long low, long high, long& out) {
     return true;
 }
 
+// The keys --press-after knows, by name.
+bool parseKey(const std::string& name, platform::sdl::WindowEvent::Type& key) {
+    using Type = platform::sdl::WindowEvent::Type;
+    if (name == "F3")
+        key = Type::ToggleOverlay;
+    else if (name == "F11")
+        key = Type::ToggleFullscreen;
+    else if (name == "F12")
+        key = Type::Screenshot;
+    else if (name == "Escape")
+        key = Type::Back;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 std::string defaultSaveDir() {
@@ -45,7 +61,10 @@ std::string desktopUsage() {
            "\n"
            "Plays Musicom in a window. The mouse is the finger; Escape or Backspace is the back key;\n"
            "minimising the window sends the game to the background; F11 toggles full screen; F12 writes\n"
-           "a screenshot into the save directory.\n"
+           "a screenshot into the save directory; F3 shows or hides the tester's overlay: over the play\n"
+           "screen, the tap areas of its objects with their ids, its exit zones with the screens they lead\n"
+           "to, the points where a walk starts a cutscene, the hero spots of its objects, its firefly and\n"
+           "the stack's drop zone, each outlined and labelled.\n"
            "\n"
            "Options:\n"
            "  --window WxH            window size in pixels (default 960x720; each side 1..16384, at\n"
@@ -67,12 +86,15 @@ std::string desktopUsage() {
            "                          (with --play 0 --warp 39 the window opens on screen 39)\n"
            "  --seed N                seed of the game's random numbers (default 1, as musicom-run)\n"
            "  --mute                  no sound\n"
+           "  --overlay               show the tester's overlay from the start\n"
            "  --help                  this text\n"
            "\n"
            "Tester's options:\n"
            "  --screenshot-after N FILE   after frame N, press F12 with FILE as the screenshot's name\n"
            "                              (the last one given counts)\n"
            "  --quit-after N              quit after N frames\n"
+           "  --press-after N KEY         after frame N, press KEY (F3, F11, F12 or Escape) as if from the\n"
+           "                              keyboard; may be given more than once\n"
            "\n"
            "Exit status: 0 when the game ends or its window is closed, 1 when a file or folder cannot be\n"
            "read or written, when another running game holds the save folder or an expectation of the\n"
@@ -101,6 +123,8 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* 
             o.help = true;
         } else if (arg == "--mute") {
             o.mute = true;
+        } else if (arg == "--overlay") {
+            o.overlay = true;
         } else if (arg == "--window") {
             if (!value(v) || !parseFrameSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 960x720, " + frameSizeRule());
@@ -128,6 +152,13 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* 
                 return fail("--screenshot-after needs a frame number and a file");
             if (!value(o.screenshotFile) || o.screenshotFile.empty())
                 return fail("--screenshot-after needs a frame number and a file");
+        } else if (arg == "--press-after") {
+            KeyPress press;
+            std::string key;
+            if (!value(v) || !parseLong(v, 0, 100000000L, press.afterFrame) || !value(key) ||
+                !parseKey(key, press.key))
+                return fail("--press-after needs a frame number and a key: F3, F11, F12 or Escape");
+            o.presses.push_back(press);
         } else if (arg == "--quit-after") {
             if (!value(v) || !parseLong(v, 1, 100000000L, o.quitAfter))
                 return fail("--quit-after needs a number of frames");

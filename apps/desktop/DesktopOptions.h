@@ -1,6 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "platform/sdl/SdlWindow.h"
+
+// A key pressed by a tester's option after a frame, as if from the keyboard.
+struct KeyPress {
+    long afterFrame = 0;
+    platform::sdl::WindowEvent::Type key = platform::sdl::WindowEvent::Type::ToggleOverlay;
+};
 
 // The desktop game's command line.
 struct DesktopOptions {
@@ -14,10 +23,12 @@ struct DesktopOptions {
     int warpScreen = 0;  // 0: none
     long seed = 1;
     bool mute = false;
+    bool overlay = false;  // the tester's overlay shown from the start (F3 toggles it)
     // Tester's options.
     long screenshotAfter = -1;  // frame after which F12 is pressed, -1 for never
     std::string screenshotFile;
     long quitAfter = -1;  // frames to run before quitting, -1 for no limit
+    std::vector<KeyPress> presses;
     bool help = false;
 };
 

@@ -17,6 +17,7 @@
 #include "drive/PlayShortcuts.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
+#include "overlay/OverlayPainter.h"
 #include "platform/FileUtils.h"
 #include "platform/FolderLock.h"
 #include "platform/sdl/SdlBackend.h"
@@ -136,7 +137,14 @@ int main(int argc, char** argv) {
     settings.screenshotAfter = options.screenshotAfter;
     settings.screenshotFile = options.screenshotFile;
     settings.quitAfter = options.quitAfter;
+    settings.presses = options.presses;
+    settings.overlay = options.overlay;
     DesktopLoop loop(*window, input, settings);
+    // The tester's overlay, drawn over each frame while F3 has it shown.
+    if (platform::sdl::SdlRenderer* renderer = platform::sdl::currentRenderer())
+        renderer->setOverlayPainter([&loop](platform::sdl::SdlRenderer& r) {
+            if (loop.overlayShown()) OverlayPainter::paint(r);
+        });
 
     // --play starts (or loads) the slot at once, as the runner's play does.
     if (options.playSlot >= 0 && !PlayShortcuts::play(loop, options.playSlot) && !loop.closed())
@@ -161,6 +169,8 @@ int main(int argc, char** argv) {
     recorder.finish();
     platform::FileUtils::getInstance().writer().flush();
     loop.reportSaves();
+    if (platform::sdl::SdlRenderer* renderer = platform::sdl::currentRenderer())
+        renderer->setOverlayPainter({});
     native::shutdown();
     return status;
 }

@@ -18,6 +18,7 @@
 #include "platform/FileUtils.h"
 
 #ifdef MUSICOM_HAVE_SDL
+#include "overlay/OverlayPainter.h"
 #include "platform/null/NullBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -39,6 +40,10 @@ void printHelp(std::ostream& out) {
            "                    most 8192 x 8192 pixels in all)\n"
            "  --seed N          seed of the random numbers (default 1)\n"
            "  --trace           print the state line after every frame\n"
+           "  --overlay         draw the tester's overlay over the play screen in the screenshots: the tap\n"
+           "                    areas of its objects, its exit zones, cutscene triggers, hero spots, "
+           "firefly\n"
+           "                    and the stack's drop zone, each labelled (as F3 in musicom-desktop)\n"
            "  --help            this text\n"
            "\n"
            "commands (X Y are design points: origin top-left, y down, 320 x 240; each from -1000000 to\n"
@@ -68,6 +73,7 @@ int main(int argc, char** argv) {
     HeadlessOptions options;
     script::RunSettings settings;
     std::string scriptPath;
+    bool overlay = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto value = [&](std::string& out) {
@@ -91,6 +97,8 @@ int main(int argc, char** argv) {
                 return usageError("--seed needs a whole number");
         } else if (arg == "--trace") {
             settings.trace = true;
+        } else if (arg == "--overlay") {
+            overlay = true;
         } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
             return usageError("unknown option " + arg);
         } else if (scriptPath.empty()) {
@@ -118,13 +126,18 @@ int main(int argc, char** argv) {
     }
 
 #ifdef MUSICOM_HAVE_SDL
-    HeadlessGame::setRenderingBackendFactory([](int w, int h, std::string* error) {
+    HeadlessGame::setRenderingBackendFactory([overlay](int w, int h, std::string* error) {
         platform::Backend backend = platform::sdl::makeOffscreenBackend(w, h, false);
         if (!backend.renderer && error) *error = "SDL cannot make a memory surface";
+        auto* renderer = dynamic_cast<platform::sdl::SdlRenderer*>(backend.renderer.get());
+        if (renderer && overlay)
+            renderer->setOverlayPainter([](platform::sdl::SdlRenderer& r) { OverlayPainter::paint(r); });
         // The recording audio device keeps the music state that the state keys report.
         backend.audio = std::make_unique<platform::null::NullAudioDevice>();
         return backend;
     });
+#else
+    (void)overlay;  // no screenshots without SDL
 #endif
     options.render = script::needsRendering(parsed.commands);
     if (!options.assetRoot.empty()) {

@@ -2,6 +2,7 @@
 
 #include "actors/TapAreas.h"
 #include "app/Placement.h"
+#include "objects/Invotory.h"
 
 using platform::Sprite;
 using platform::Vec2;
@@ -46,9 +47,9 @@ bool TrioCroco::handleTap(Vec2 point, int selectedItem) {
     if (stacked) return false;
     const bool dropped = inDropZone(point);
     if (dropped) {
-        if (selectedItem == POTATO_ITEM) potatoPlaced = true;
-        if (selectedItem == FRUIT_ITEM) fruitPlaced = true;
-        if (selectedItem == BUSH_ITEM) bushPlaced = true;
+        if (selectedItem == ITEM_STAR_POTATO) potatoPlaced = true;
+        if (selectedItem == ITEM_WEIRD_FRUIT) fruitPlaced = true;
+        if (selectedItem == ITEM_BUSH) bushPlaced = true;
     }
     showPlaced();
     if (potatoPlaced && fruitPlaced && bushPlaced) stacked = true;
@@ -84,8 +85,8 @@ void TrioCroco::setTrioVisible(bool visible) {
 
 std::vector<int> TrioCroco::placedItems() const {
     std::vector<int> items;
-    if (potatoPlaced) items.push_back(POTATO_ITEM);
-    if (fruitPlaced) items.push_back(FRUIT_ITEM);
-    if (bushPlaced) items.push_back(BUSH_ITEM);
+    if (potatoPlaced) items.push_back(ITEM_STAR_POTATO);
+    if (fruitPlaced) items.push_back(ITEM_WEIRD_FRUIT);
+    if (bushPlaced) items.push_back(ITEM_BUSH);
     return items;
 }

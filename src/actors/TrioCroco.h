@@ -14,10 +14,6 @@
 class TrioCroco : public platform::Ref {
   public:
     static constexpr int SCREEN = 39;
-    // The inventory items it takes (the bush, the star potato, the weird fruit).
-    static constexpr int BUSH_ITEM = 10;
-    static constexpr int POTATO_ITEM = 11;
-    static constexpr int FRUIT_ITEM = 15;
     // Where a selected item may be dropped, in design points (edges included).
     static constexpr platform::Rect DROP_ZONE = {{110.f, 100.f}, {100.f, 100.f}};
     static constexpr int POTATO_Z_ORDER = 20;
@@ -43,9 +39,10 @@ class TrioCroco : public platform::Ref {
     bool initTrio(platform::Layer* layer);
     // Once per frame on screen 39: puts the placed pictures at their spots.
     void updateTrio();
-    // A tap with `selectedItem` chosen in the inventory (0 for none). A tap in the drop zone places
-    // the item if it belongs to the stack and returns true: the caller then clears the selection.
-    // Ignored (false) once stacked. The tap that places the last of the three sets `stacked`.
+    // A tap with `selectedItem` chosen in the inventory (ITEM_NONE for none). A tap in the drop zone
+    // places the item if it is one of the stack's (ITEM_STAR_POTATO, ITEM_WEIRD_FRUIT, ITEM_BUSH)
+    // and returns true: the caller then clears the selection. Ignored (false) once stacked. The tap
+    // that places the last of the three sets `stacked`.
     bool handleTap(platform::Vec2 point, int selectedItem);
     // Adds the pictures when screen 39 is shown (none once stacked) and undoes a partial stack.
     void addTrioToLayer();
@@ -53,7 +50,7 @@ class TrioCroco : public platform::Ref {
     static std::vector<std::string> pictures(bool stacked);
     // Shows or hides the three pictures (hidden while a success cutscene plays on the screen).
     void setTrioVisible(bool visible);
-    // The items placed so far, in the order potato, fruit, bush.
+    // The items placed so far (Item values), in the order potato, fruit, bush.
     std::vector<int> placedItems() const;
 
     platform::Size layoutSize;

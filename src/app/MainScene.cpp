@@ -140,7 +140,11 @@ void MainScene::update(float) {
             // The bands of the play layer's world, rebuilt every frame (world 4 shares world 3's).
             if (const auto* game = dynamic_cast<const Game*>(currentLayer))
                 changeLateralLayer(worldBandPicture(game->world));
-            if (leaveRequested()) setScreen(SCREEN_MENU);
+            if (leaveRequested()) {
+                // The last quest's closing leads to the endings; any other way out, to the menu.
+                const auto* game = dynamic_cast<const Game*>(currentLayer);
+                setScreen(game && game->leavesForEndings() ? SCREEN_ENDINGS : SCREEN_MENU);
+            }
             break;
         case SCREEN_ENDINGS:
             if (leaveRequested()) setScreen(SCREEN_MAKER_SPLASH);
@@ -320,6 +324,21 @@ void MainScene::coverBandsAboveAndBelow() {
     currentScene->addChild(coverLayer, LATERAL_Z_ORDER);
 }
 
+// The play screen's back key, while the player has control: it brings the option bar out, then
+// asks whether to quit, then confirms as the box's OK button does (the play layer leaves on its
+// next frame).
+void MainScene::backKeyInPlay() {
+    auto* game = dynamic_cast<Game*>(currentLayer);
+    if (!game || !game->interface || !game->inputEnabled) return;
+    Interface* hud = game->interface;
+    if (!hud->menuShown)
+        hud->showMenu();
+    else if (hud->quitPopupShown)
+        hud->confirmQuit();
+    else
+        hud->showPopupQuit();
+}
+
 void MainScene::onBackKey() {
     switch (activeScreen) {
         case SCREEN_MAKER_SPLASH:
@@ -328,6 +347,8 @@ void MainScene::onBackKey() {
             platform::Director::getInstance()->end();
             break;
         case SCREEN_GAME:
+            backKeyInPlay();
+            break;
         case SCREEN_ROOM:
         case SCREEN_TITLE:
         case SCREEN_ENDINGS:

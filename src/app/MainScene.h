@@ -105,6 +105,8 @@ class MainScene : public platform::Layer {
     // A window taller than the design area (a frame narrower than 4:3) shows it between two black
     // bands, above everything as the side bands are, so that nothing placed off the area shows.
     void coverBandsAboveAndBelow();
+    // The back key on the play screen.
+    static void backKeyInPlay();
     // Whether the machine may act on a request to leave the current screen.
     bool leaveRequested() const { return quitScreen && !changingScreen; }
 };

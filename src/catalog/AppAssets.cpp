@@ -14,7 +14,7 @@ using Art = AssetBuilder::Art;
 
 // The black sheet and the side bands of the screen machine.
 void addScreenMachine(AssetBuilder& b) {
-    b.add(placement::BLACK_PICTURE, Art::BLACK, 16, 16);
+    b.add(placement::BLACK_PICTURE, Art::BLACK, 8, 8);
     for (std::size_t w = 0; w < MainScene::WORLD_BAND_PICTURES.size(); ++w) {
         Entry& e = b.add(MainScene::WORLD_BAND_PICTURES[w], Art::SIDE_BAND, 160, AssetCatalog::kDesignHeight);
         e.layout = Layout::FULL_HEIGHT;

@@ -79,7 +79,7 @@ void addInventory(AssetBuilder& b) {
 // zones at the bar's left end (x up to 30 and 30 to 60, y from 210), the quit button within its zone
 // at the right end, the box's two buttons (shared with the title menu) inside its rectangle.
 void addHud(AssetBuilder& b) {
-    b.add(Interface::BLACK_PICTURE, Art::BLACK, 16, 16);
+    b.add(Interface::BLACK_PICTURE, Art::BLACK, 8, 8);
     const struct {
         const char* path;
         int direction;

@@ -1,6 +1,262 @@
 // The state keys of the fireflies, the completion points, the artworks and the saved records.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <utility>
+
+#include "app/MainScene.h"
 #include "drive/KeyGroups.h"
+#include "menu/GameMenu.h"
+#include "platform/FileUtils.h"
+#include "save/DataArchive.h"
+#include "save/SaveData.h"
+#include "world/Game.h"
+
+namespace {
+
+const Game* playLayer() {
+    const MainScene* machine = MainScene::mainScene;
+    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
+    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
+    return game && game->player ? game : nullptr;
+}
+
+// A number of the play layer, or -1 out of play.
+template <class F>
+std::string fromPlay(F read) {
+    const Game* game = playLayer();
+    return game ? number(read(*game)) : number(-1L);
+}
+
+int slotInUse() {
+    return std::clamp(Game::currentSlot, 0, DataArchive::SLOT_COUNT - 1);
+}
+
+std::string readFirefly(const InputSink&) {
+    return fromPlay([](const Game& g) {
+        for (std::size_t i = 0; i < g.lucioles.size(); ++i)
+            if (g.lucioles[i]->screen == g.screen) return static_cast<long>(i);
+        return -1L;
+    });
+}
+template <int N>
+std::string readFireflyCaught(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.lucioles[N]->caught ? 1L : 0L; });
+}
+template <int N>
+std::string readFireflyShown(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.lucioles[N]->shown ? 1L : 0L; });
+}
+std::string readFireflies(const InputSink&) {
+    return number(static_cast<long>(DataArchive::sharedInstance()->lucioleCount[slotInUse()]));
+}
+std::string readPourcent(const InputSink&) {
+    return fromPlay([](const Game& g) { return static_cast<long>(g.checkPourcent()); });
+}
+std::string readCompleted(const InputSink&) {
+    return number(DataArchive::sharedInstance()->gameCompleted[slotInUse()] ? 1L : 0L);
+}
+std::string readReplay(const InputSink&) {
+    return fromPlay([](const Game& g) { return g.replayAfterEnding ? 1L : 0L; });
+}
+
+// The row of its sheet a slot's gauge shows in the title menu's load panel.
+template <int N>
+std::string readMenuGauge(const InputSink&) {
+    const auto* menu = dynamic_cast<const GameMenu*>(MainScene::currentLayer);
+    if (!menu) return number(-1L);
+    const platform::Sprite* gauge = menu->slotGauges[N].get();
+    if (!gauge || !gauge->getTexture())
+        return number(static_cast<long>(GameMenu::gaugeRow(menu->slotPourcent[N])));
+    const float rowHeight = gauge->getTexture()->getContentSize().height / GameMenu::GAUGE_ROWS;
+    return number(static_cast<long>(gauge->getTextureRect().origin.y / rowHeight + 0.5f));
+}
+
+// The save files as the layout of the files gives them, read here without the records, so that a
+// script checks what reached the disk. A flag is one byte, a number a little-endian 32-bit integer.
+enum class SaveFile { Data, DataBis, Game, GameBis };
+
+struct SavedField {
+    const char* name;
+    SaveFile file;
+    int offset;  // in its file
+    int count;   // elements, each `width` bytes
+    int width;
+};
+
+// Both records' fields in the order of their declaration.
+constexpr SavedField kSavedFields[] = {
+    {"data.artworkLocked", SaveFile::Data, 0, 23, 1},
+    {"data.slotEmpty", SaveFile::Data, 23, 3, 1},
+    {"data.gameCompleted", SaveFile::Data, 26, 3, 1},
+    {"data.lucioleCaught", SaveFile::Data, 29, 45, 1},
+    {"data.letterLocked", SaveFile::Data, 74, 78, 1},
+    {"data.ghostQuestDone", SaveFile::Data, 152, 3, 1},
+    {"data.sfxOn", SaveFile::Data, 155, 1, 1},
+    {"data.bgmOn", SaveFile::Data, 156, 1, 1},
+    {"data.bisFlag", SaveFile::DataBis, 0, 1, 1},
+    {"data.tutoScreen9Done", SaveFile::Data, 157, 3, 1},
+    {"data.tutoScreen16Done", SaveFile::Data, 160, 3, 1},
+    {"data.tutoScreen15Done", SaveFile::Data, 163, 3, 1},
+    {"data.tutoScreen5Done", SaveFile::Data, 166, 3, 1},
+    {"data.pourcent", SaveFile::Data, 172, 3, 4},
+    {"data.lucioleCount", SaveFile::Data, 184, 3, 4},
+    {"data.letterCount", SaveFile::Data, 196, 3, 4},
+    {"data.reservedCount", SaveFile::Data, 208, 3, 4},
+    {"data.bisValue", SaveFile::DataBis, 4, 1, 4},
+    {"save.objectDone", SaveFile::Game, 0, 37, 1},
+    {"save.froggsSolved", SaveFile::Game, 37, 1, 1},
+    {"save.trioSolved", SaveFile::Game, 39, 1, 1},
+    {"save.coconsSolved", SaveFile::Game, 40, 1, 1},
+    {"save.introWorldPending", SaveFile::Game, 41, 4, 1},
+    {"save.caveLit", SaveFile::Game, 45, 1, 1},
+    {"save.bugJoined", SaveFile::Game, 46, 1, 1},
+    {"save.catJoined", SaveFile::Game, 47, 1, 1},
+    {"save.musicomOwned", SaveFile::Game, 48, 1, 1},
+    {"save.froggsListening", SaveFile::Game, 49, 1, 1},
+    {"save.gameCompleted", SaveFile::Game, 50, 1, 1},
+    {"save.replayAfterEnding", SaveFile::Game, 51, 1, 1},
+    {"save.slotItems", SaveFile::Game, 52, 6, 4},
+    {"save.hiddenItems", SaveFile::Game, 76, 14, 4},
+    {"save.world", SaveFile::Game, 132, 1, 4},
+    {"save.screen", SaveFile::Game, 136, 1, 4},
+    {"save.tarantQuestion", SaveFile::Game, 140, 1, 4},
+    {"save.playerX", SaveFile::Game, 144, 1, 4},
+    {"save.playerY", SaveFile::Game, 148, 1, 4},
+    {"save.colorOn", SaveFile::GameBis, 0, 1, 1},
+    {"save.maskOn", SaveFile::GameBis, 1, 1, 1},
+};
+
+struct SavedElement {
+    int field;
+    int index;
+};
+
+constexpr std::size_t savedElementCount() {
+    std::size_t n = 0;
+    for (const SavedField& f : kSavedFields) n += static_cast<std::size_t>(f.count);
+    return n;
+}
+
+constexpr std::array<SavedElement, savedElementCount()> savedElements() {
+    std::array<SavedElement, savedElementCount()> elements{};
+    std::size_t k = 0;
+    for (int f = 0; f < static_cast<int>(std::size(kSavedFields)); ++f)
+        for (int i = 0; i < kSavedFields[f].count; ++i) elements[k++] = {f, i};
+    return elements;
+}
+
+constexpr auto kSavedElements = savedElements();
+
+std::string fileName(SaveFile file) {
+    switch (file) {
+        case SaveFile::Data:
+            return SaveData::shareData()->dataFileName;
+        case SaveFile::DataBis:
+            return SaveData::DATA_BIS_FILE_NAME;
+        case SaveFile::Game:
+            return SaveData::gameFileNameForSlot(slotInUse());
+        case SaveFile::GameBis:
+            return SaveData::gameBisFileNameForSlot(slotInUse());
+    }
+    return {};
+}
+
+// The element as last written to disk (the slot in use for the game files), -1 while its file is
+// missing or too short to hold it.
+template <std::size_t K>
+std::string readSavedElement(const InputSink&) {
+    const SavedElement e = kSavedElements[K];
+    const SavedField& f = kSavedFields[e.field];
+    platform::FileUtils& files = platform::FileUtils::getInstance();
+    if (!files.hasWritablePath()) return number(-1L);
+    files.writer().flush();
+    const std::size_t end = static_cast<std::size_t>(f.offset + (e.index + 1) * f.width);
+    const auto bytes = platform::FileUtils::readRegularFile(SaveData::pathFor(fileName(f.file)), end);
+    if (!bytes || bytes->size() < end) return number(-1L);
+    const std::size_t at = end - static_cast<std::size_t>(f.width);
+    if (f.width == 1) return number(static_cast<long>((*bytes)[at]));
+    std::uint32_t v = 0;
+    for (int b = 3; b >= 0; --b) v = (v << 8) | (*bytes)[at + static_cast<std::size_t>(b)];
+    return number(static_cast<long>(static_cast<std::int32_t>(v)));
+}
+
+// "PREFIX.N.SUFFIX" or "NAME.N", kept for the life of the program.
+const char* keepName(std::string name) {
+    static std::deque<std::string> names;
+    names.push_back(std::move(name));
+    return names.back().c_str();
+}
+
+template <std::size_t... N>
+void addFireflyKeys(std::vector<StateKey>& rows, std::index_sequence<N...>) {
+    (rows.push_back({keepName("firefly." + std::to_string(N) + ".caught"), true,
+                     "in play: 1 once firefly N (0..14) is caught in this slot",
+                     readFireflyCaught<static_cast<int>(N)>}),
+     ...);
+    (rows.push_back({keepName("firefly." + std::to_string(N) + ".shown"), true,
+                     "in play: 1 while firefly N is revealed (glowing and drifting on its screen)",
+                     readFireflyShown<static_cast<int>(N)>}),
+     ...);
+}
+
+template <std::size_t... N>
+void addGaugeKeys(std::vector<StateKey>& rows, std::index_sequence<N...>) {
+    (rows.push_back({keepName("menu.gauge." + std::to_string(N)), true,
+                     "the row 0..11 of the completion gauge save slot N shows in the title menu (-1 off the "
+                     "menu)",
+                     readMenuGauge<static_cast<int>(N)>}),
+     ...);
+}
+
+using KeyReader = std::string (*)(const InputSink&);
+
+template <std::size_t... K>
+constexpr std::array<KeyReader, sizeof...(K)> savedReaders(std::index_sequence<K...>) {
+    return {readSavedElement<K>...};
+}
+
+void addSavedKeys(std::vector<StateKey>& rows) {
+    static constexpr auto readers = savedReaders(std::make_index_sequence<kSavedElements.size()>());
+    for (std::size_t k = 0; k < kSavedElements.size(); ++k) {
+        const SavedField& f = kSavedFields[kSavedElements[k].field];
+        const bool data = f.file == SaveFile::Data || f.file == SaveFile::DataBis;
+        const char* help = nullptr;
+        if (f.count > 1)
+            help =
+                data ? "element N of the data record's field as last written to \"data.dat\" (-1 while the "
+                       "file is missing or short)"
+                     : "element N of the game record's field as last written to the game file of the slot in "
+                       "use (-1 while the file is missing or short)";
+        else
+            help = data
+                       ? "the data record's field as last written to \"data.dat\" or \"dataBis.dat\" (-1 "
+                         "while the file is missing or short)"
+                       : "the game record's field as last written to the game file of the slot in use or its "
+                         "\"bis\" file (-1 while the file is missing or short)";
+        const std::string name =
+            f.count > 1 ? std::string(f.name) + "." + std::to_string(kSavedElements[k].index) : f.name;
+        rows.push_back({keepName(name), true, help, readers[k]});
+    }
+}
+
+}  // namespace
 
 std::vector<StateKey> withProgressKeys(std::vector<StateKey> rows) {
+    rows.push_back({"firefly", true, "in play: the firefly (0..14) that lives on the screen, -1 when none",
+                    readFirefly});
+    addFireflyKeys(rows, std::make_index_sequence<DataArchive::LUCIOLE_COUNT>());
+    rows.push_back(
+        {"fireflies", true, "the fireflies caught in the slot in use (the HUD's counter)", readFireflies});
+    rows.push_back(
+        {"pourcent", true, "in play: the completion points the next save would store now", readPourcent});
+    rows.push_back(
+        {"completed", true, "1 while the slot in use is recorded as played to the end", readCompleted});
+    rows.push_back(
+        {"replay", true, "in play: 1 while a completed slot is played again from the start", readReplay});
+    addGaugeKeys(rows, std::make_index_sequence<GameMenu::SLOT_COUNT>());
+    addSavedKeys(rows);
     return rows;
 }

@@ -99,12 +99,43 @@ const std::vector<CommandInfo> commands = {
      "when left out) print the line and the state and end the run with exit code 1"},
     {CommandKind::Give,
      "give",
-     {{ArgumentKind::Count, "ITEM"}},
-     "in play: tester's shortcut: add ITEM (1..35) to the inventory as an object's reward does, for "
-     "scripts that start mid-game"},
+     {{ArgumentKind::Item, "ITEM|musicom"}},
+     "in play: tester's shortcut: add ITEM (1..35) to the inventory as an object's reward does, or make the "
+     "hero own the Musicom as the statue's success does, for scripts that start mid-game"},
+    {CommandKind::Staff,
+     "staff",
+     {{ArgumentKind::Choice, "open|close", false, {"open", "close"}}},
+     "in play: open: tap the Musicom's tap zone at the top centre and run the frames until the staff is out; "
+     "close: drag up from below the staff to the top and run until it is in; nothing when it is so already; "
+     "fails when the hero does not own the Musicom or the staff does not move"},
+    {CommandKind::Say,
+     "say",
+     {{ArgumentKind::Word, "WORD"}},
+     "in play: staff open when the staff is in, then tap each letter's note (a..z) at the centre of its "
+     "picture, one tap every 10 frames; a space taps nothing for 10 frames; the staff stays out (unless the "
+     "game puts it away); fails on another character or when the staff is put away before the word ends"},
+    {CommandKind::Catch,
+     "catch",
+     {},
+     "in play: reveal the screen's firefly by a tap on the centre of its picture, then catch it by a second "
+     "tap where it has drifted to (no reveal when it shows already); fails when the screen has none, it is "
+     "caught already or a tap did not take"},
+    {CommandKind::Frog,
+     "frog",
+     {{ArgumentKind::Count, "N"}},
+     "in play: tap frog N (0..4, the letters h e l l o) of the pond of screen 3 where it is drawn, zoomed "
+     "or not, at a point no other frog's tap area holds (its centre when that is free); fails off screen 3 "
+     "or once the frogs are gone"},
+    {CommandKind::Cocoon,
+     "cocoon",
+     {{ArgumentKind::Count, "N"}},
+     "in play: tap cocoon N (0..5, the letters e n a t g r) of screen 57 at a point no other cocoon's tap "
+     "area holds (its centre when that is free); fails off screen 57 or once the cocoons are gone"},
 };
 
 constexpr const char* directions[] = {"left", "right", "up", "down"};
+// The one word give takes in place of an item.
+constexpr const char* kMusicomItem = "musicom";
 
 struct Operator {
     const char* text;
@@ -205,6 +236,25 @@ std::string takeArgument(const CommandInfo& info, const Argument& argument, cons
                 }
             }
             return "unknown comparison " + quoted(word) + " (one of == != < <= > >=)";
+        case ArgumentKind::Choice:
+            for (const char* choice : argument.choices) {
+                if (word == choice) {
+                    command.text = word;
+                    return {};
+                }
+            }
+            return std::string(info.name) + ": " + quoted(word) + " is not one of " + argument.name;
+        case ArgumentKind::Item:
+            if (word == kMusicomItem) {
+                command.text = word;
+                return {};
+            }
+            if (!parseCount(word, number))
+                return std::string(info.name) + ": " + argument.name +
+                       " must be a whole number of 0 or more " + "or " + kMusicomItem + ", not " +
+                       quoted(word);
+            command.numbers.push_back(number);
+            return {};
         case ArgumentKind::Direction:
             for (const char* direction : directions) {
                 if (word == direction) {
@@ -327,7 +377,17 @@ std::string format(const Command& command) {
         line += ' ';
         switch (argument.kind) {
             case ArgumentKind::Direction:
+            case ArgumentKind::Choice:
                 line += command.text;
+                break;
+            case ArgumentKind::Item:
+                if (!command.text.empty()) {
+                    line += command.text;
+                } else {
+                    line +=
+                        nextNumber < command.numbers.size() ? formatNumber(command.numbers[nextNumber]) : "0";
+                    ++nextNumber;
+                }
                 break;
             case ArgumentKind::Count:
             case ArgumentKind::Coordinate:

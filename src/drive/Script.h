@@ -35,6 +35,11 @@ enum class CommandKind {
     Drag,
     Until,
     Give,
+    Staff,
+    Say,
+    Catch,
+    Frog,
+    Cocoon,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
@@ -46,7 +51,8 @@ struct Command {
     // Numeric arguments in order: the frame count of wait, X and Y of the touches; an optional one
     // left out is not there.
     std::vector<double> numbers;
-    // The file of shot, the state key of expect and until, the direction of go.
+    // The file of shot, the state key of expect and until, the direction of go, open or close of
+    // staff, the word of say, "musicom" of give.
     std::string text;
     // The comparison and expected value of expect.
     Compare compare = Compare::Equal;
@@ -65,6 +71,8 @@ enum class ArgumentKind {
     Operator,    // == != < <= > >=: goes to compare
     Value,       // a number for a numeric key, else any word ("" for empty text): goes to value
     Direction,   // left, right, up or down: goes to text
+    Choice,      // one of the argument's choices: goes to text
+    Item,        // a whole number, 0 or more (goes to numbers), or "musicom" (goes to text)
 };
 
 struct Argument {
@@ -73,6 +81,8 @@ struct Argument {
     const char* name;
     // May be left out at the end of the line (the help shows it in brackets).
     bool optional = false;
+    // The words a Choice takes.
+    std::vector<const char*> choices = {};
 };
 
 // One row of the command table, for parsing, formatting and the runner's help.

@@ -1,11 +1,13 @@
 #include "drive/ScriptRunner.h"
 
+#include <cstdio>
 #include <ostream>
 
 #include "drive/InputSink.h"
 #include "drive/PlayShortcuts.h"
 #include "drive/StateKeys.h"
 #include "drive/TesterCommands.h"
+#include "musicom/Musicom.h"
 #include "platform/Director.h"
 
 namespace script {
@@ -16,6 +18,9 @@ constexpr int kDragFrames = 10;
 constexpr int kUntilFrames = 3000;
 // Frames a pick waits at most for the ring to open.
 constexpr int kRingFrames = 90;
+// Frames the staff command waits at most for the staff's slide; frames from one tap of say to the next.
+constexpr int kStaffFrames = 90;
+constexpr int kSayFrames = 10;
 
 // Plays one script on one sink.
 class Interpreter {
@@ -102,12 +107,23 @@ class Interpreter {
                 return EXIT_OK;
             case CommandKind::Until:
                 return until(c);
+            case CommandKind::Staff:
+                return c.text == "open" ? staffOpen(c) : staffClose(c);
+            case CommandKind::Say:
+                return say(c);
+            case CommandKind::Frog:
+                return tapAt(c, TesterCommands::frogPoint(n(), point_));
+            case CommandKind::Cocoon:
+                return tapAt(c, TesterCommands::cocoonPoint(n(), point_));
             case CommandKind::Give: {
-                const std::string why = TesterCommands::give(n());
+                const std::string why =
+                    c.text.empty() ? TesterCommands::give(n()) : TesterCommands::giveMusicom();
                 if (!why.empty()) return fault(c, "give: " + why);
                 sink_.noteShortcut(c);
                 return EXIT_OK;
             }
+            case CommandKind::Catch:
+                return catchFirefly(c);
         }
         return EXIT_OK;
     }
@@ -176,6 +192,78 @@ class Interpreter {
             return fault(c,
                          "pick: the tap on the bubble of item " + std::to_string(item) + " did not pick it");
         return EXIT_OK;
+    }
+
+    // Taps the staff's tap zone unless the staff is out already, then runs until it is all the way out.
+    int staffOpen(const Command& c) {
+        if (TesterCommands::staffOut()) return EXIT_OK;
+        if (!TesterCommands::staffShown()) {
+            if (const int code = tapAt(c, TesterCommands::staffPoint(point_)); code != EXIT_OK) return code;
+        }
+        for (int i = 0; i < kStaffFrames && !TesterCommands::staffOut(); ++i) frames(1);
+        if (!TesterCommands::staffOut())
+            return fault(c, commandInfo(c.kind).name + std::string(": the staff did not come out"));
+        return EXIT_OK;
+    }
+
+    // The upward drag unless the staff is in already, then runs until it is all the way in.
+    int staffClose(const Command& c) {
+        if (TesterCommands::staffIn()) return EXIT_OK;
+        if (TesterCommands::staffShown()) {
+            if (const std::string why = TesterCommands::staffPoint(point_); !why.empty())
+                return fault(c, "staff: " + why);
+            const platform::Vec2 from = TesterCommands::staffDragFrom(), to = TesterCommands::staffDragTo();
+            Command up;
+            up.numbers = {from.x, from.y, to.x, to.y};
+            drag(up);
+        }
+        for (int i = 0; i < kStaffFrames && !TesterCommands::staffIn(); ++i) frames(1);
+        if (!TesterCommands::staffIn()) return fault(c, "staff: the staff did not go in");
+        return EXIT_OK;
+    }
+
+    // The word's notes, one tap every kSayFrames frames, after opening the staff when it is in.
+    int say(const Command& c) {
+        for (const char letter : c.text)
+            if (letter != ' ' && Musicom::letterIndex(letter) < 0)
+                return fault(c, std::string("say: '") + letter + "' has no note");
+        if (!TesterCommands::staffShown()) {
+            if (const int code = staffOpen(c); code != EXIT_OK) return code;
+        }
+        for (const char letter : c.text) {
+            if (letter == ' ') {
+                frames(kSayFrames);
+                continue;
+            }
+            if (!TesterCommands::staffShown())
+                return fault(c, std::string("say: the staff was put away before '") + letter + "'");
+            if (const int code = tapAt(c, TesterCommands::notePoint(letter, point_)); code != EXIT_OK)
+                return code;
+            frames(kSayFrames - 1);
+        }
+        return EXIT_OK;
+    }
+
+    // A tap on the firefly where it lies to reveal it (unless it shows), another where it has drifted
+    // to, to catch it.
+    int catchFirefly(const Command& c) {
+        if (!TesterCommands::fireflyShown()) {
+            if (const int code = tapAt(c, TesterCommands::fireflyPoint(point_)); code != EXIT_OK) return code;
+            if (!TesterCommands::fireflyShown())
+                return fault(c, "catch: the tap at " + pointText() + " did not reveal the firefly");
+        }
+        if (const int code = tapAt(c, TesterCommands::fireflyPoint(point_)); code != EXIT_OK) return code;
+        if (!TesterCommands::fireflyCaught())
+            return fault(c, "catch: the tap at " + pointText() + " did not catch the firefly");
+        return EXIT_OK;
+    }
+
+    // Where the last tester command tapped, as "(X, Y)".
+    std::string pointText() const {
+        char text[64];
+        std::snprintf(text, sizeof text, "(%g, %g)", static_cast<double>(point_.x),
+                      static_cast<double>(point_.y));
+        return text;
     }
 
     void drag(const Command& c) {

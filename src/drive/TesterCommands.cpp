@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/MainScene.h"
+#include "app/Placement.h"
 #include "objects/AnimationsDatabase.h"
 #include "world/Game.h"
 
@@ -92,18 +93,8 @@ int directionOf(const std::string& word) {
 
 // The part of the design area where an exit's tap zone lies.
 Rect exitZone(const Game& g, int direction) {
-    const ScreenExits& r = PathsLevels::exits(g.screen);
-    const Vec2 e = PathsLevels::exitPoint(r, direction);
-    switch (direction) {
-        case EXIT_RIGHT:
-            return {{e.x - 35, e.y - 30}, {320 - (e.x - 35), 70}};
-        case EXIT_LEFT:
-            return {{0, e.y - 30}, {e.x + 35, 70}};
-        case EXIT_BOTTOM:
-            return {{e.x - 30, e.y - 20}, {60, 240 - (e.y - 20)}};
-        default:
-            return {{e.x - 30, e.y - g.player->frameHeight}, {60, g.player->frameHeight + 30}};
-    }
+    const std::optional<TapZone> zone = PathsLevels::exitTapZone(g.screen, direction, g.player->frameHeight);
+    return zone ? zone->within({{0, 0}, placement::DESIGN_SIZE}) : Rect{};
 }
 
 }  // namespace
@@ -188,12 +179,120 @@ std::string TesterCommands::exitPoint(const std::string& word, Vec2& point) {
     return "the exit " + word + " of screen " + std::to_string(g->screen) + " is covered";
 }
 
+std::string TesterCommands::frogPoint(int n, Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (n < 0 || n >= Froggs::FROG_COUNT)
+        return "there is no frog " + std::to_string(n) + " (frogs are 0..4)";
+    const Froggs& frogs = *g->froggs;
+    if (g->screen != frogs.screen) return "the frogs are on screen " + std::to_string(frogs.screen);
+    if (frogs.rewarded) return "the frogs are gone";
+    point = Froggs::pictureToScreen(frogs.freeTapPoint(n), {g->getScaleX(), g->getScaleY()}, g->layoutSize);
+    return {};
+}
+
+std::string TesterCommands::cocoonPoint(int n, Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (n < 0 || n >= Cocons::COCOON_COUNT)
+        return "there is no cocoon " + std::to_string(n) + " (cocoons are 0..5)";
+    const Cocons& cocoons = *g->cocons;
+    if (g->screen != cocoons.screen) return "the cocoons are on screen " + std::to_string(cocoons.screen);
+    if (cocoons.rewarded) return "the cocoons are gone";
+    point = cocoons.freeTapPoint(n);
+    return {};
+}
+
 std::string TesterCommands::give(int item) {
     Game* g = playLayer();
     if (!g) return kNotInPlay;
     if (item < ITEM_STICK || item > Invotory::kLastHidden) return "there is no item " + std::to_string(item);
     g->invotory->addItem(item);
     return {};
+}
+
+std::string TesterCommands::giveMusicom() {
+    Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    g->musicom->owned = true;
+    return {};
+}
+
+std::string TesterCommands::staffPoint(Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (!g->musicom->owned) return "the hero does not own the Musicom (give musicom)";
+    point = {(Musicom::kOpenZoneLeft + Musicom::kOpenZoneRight) * 0.5f, Musicom::kOpenZoneBottom * 0.5f};
+    return {};
+}
+
+std::string TesterCommands::notePoint(char c, Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    if (Musicom::letterIndex(c) < 0) return std::string("'") + c + "' has no note";
+    point = g->musicom->noteCentre(c);
+    return {};
+}
+
+Vec2 TesterCommands::staffDragFrom() {
+    return {160.f, 120.f};
+}
+
+Vec2 TesterCommands::staffDragTo() {
+    return {160.f, 30.f};
+}
+
+bool TesterCommands::staffShown() {
+    const Game* g = playLayer();
+    return g && g->musicom->shown;
+}
+
+bool TesterCommands::staffOut() {
+    const Game* g = playLayer();
+    return g && g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
+}
+
+bool TesterCommands::staffIn() {
+    const Game* g = playLayer();
+    return g && !g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
+}
+
+namespace {
+
+// The firefly that lives on the screen shown, or null.
+const Luciole* screenFirefly(const Game& g, int* index = nullptr) {
+    for (std::size_t i = 0; i < g.lucioles.size(); ++i) {
+        if (g.lucioles[i]->screen != g.screen) continue;
+        if (index) *index = static_cast<int>(i);
+        return g.lucioles[i].get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string TesterCommands::fireflyPoint(Vec2& point) {
+    const Game* g = playLayer();
+    if (!g) return kNotInPlay;
+    int index = -1;
+    const Luciole* luciole = screenFirefly(*g, &index);
+    if (!luciole) return "screen " + std::to_string(g->screen) + " has no firefly";
+    if (luciole->caught) return "firefly " + std::to_string(index) + " is caught already";
+    const platform::Size size = luciole->sprite ? luciole->sprite->getContentSize() : platform::Size{};
+    point = {luciole->position.x + size.width / 2, luciole->position.y + size.height / 2};
+    return {};
+}
+
+bool TesterCommands::fireflyShown() {
+    const Game* g = playLayer();
+    const Luciole* luciole = g ? screenFirefly(*g) : nullptr;
+    return luciole && luciole->shown;
+}
+
+bool TesterCommands::fireflyCaught() {
+    const Game* g = playLayer();
+    const Luciole* luciole = g ? screenFirefly(*g) : nullptr;
+    return luciole && luciole->caught;
 }
 
 bool TesterCommands::ringOpen() {

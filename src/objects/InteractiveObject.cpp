@@ -27,7 +27,13 @@ bool InteractiveObject::init(platform::Layer* aLayer, int anId) {
     counter = letterIndex = waitCount = 0;
     useRequested = failRequested = failureDone = successDone = false;
     active = true;
-    // The sentence display of the object that speaks (result 35) joins with the word display.
+    if (speaks() && layer) {
+        wordDisplay = platform::RefPtr<GUIword>::adopt(GUIword::create(layer));
+        if (wordDisplay) {
+            wordDisplay->cleanLetters();
+            wordDisplay->hideLetters();
+        }
+    }
     return true;
 }
 
@@ -65,6 +71,7 @@ std::vector<std::string> InteractiveObject::pictures(int id, bool done) {
         if (!loadsState(a, s, done)) continue;
         for (int n = 1; n <= a.frameCount; ++n) paths.push_back(AnimationsDatabase::framePath(id, s, n));
     }
+    for (const std::string& letter : sentencePictures(id, done)) paths.push_back(letter);
     return paths;
 }
 
@@ -72,9 +79,17 @@ std::vector<std::string> InteractiveObject::restingPictures(int id, bool done) {
     const int s = done ? OBJECT_DONE : OBJECT_IDLE;
     const Animation& a = AnimationsDatabase::record(id, s);
     std::vector<std::string> paths;
-    if (!loadsState(a, s, done)) return paths;
-    for (int n = 1; n <= a.frameCount; ++n) paths.push_back(AnimationsDatabase::framePath(id, s, n));
+    if (loadsState(a, s, done))
+        for (int n = 1; n <= a.frameCount; ++n) paths.push_back(AnimationsDatabase::framePath(id, s, n));
+    for (const std::string& letter : sentencePictures(id, done)) paths.push_back(letter);
     return paths;
+}
+
+// The letters of the sentence a done object that speaks starts as its screen is shown.
+std::vector<std::string> InteractiveObject::sentencePictures(int id, bool done) {
+    const Animation& idle = AnimationsDatabase::record(id, OBJECT_IDLE);
+    if (!done || idle.result != kSpeakingResult || !idle.word) return {};
+    return GUIword::pictures(idle.word);
 }
 
 void InteractiveObject::loadAnimations() {
@@ -96,7 +111,12 @@ void InteractiveObject::loadAnimations() {
             frames[s].emplace_back(sprite);
         }
     }
-    // A done object that speaks starts its sentence here, once the word display joins.
+    if (speaks() && state == OBJECT_DONE) startSentence();
+}
+
+void InteractiveObject::startSentence() {
+    waitCount = counter = letterIndex = 0;
+    if (wordDisplay) wordDisplay->changeWord(kSentenceX, kSentenceY, word(), false);
 }
 
 void InteractiveObject::unloadAnimations() {
@@ -104,6 +124,7 @@ void InteractiveObject::unloadAnimations() {
         removeStatePictures(s);
         frames[s].clear();
     }
+    if (speaks() && state == OBJECT_DONE && wordDisplay) wordDisplay->cleanLetters();
 }
 
 void InteractiveObject::changeState(State newState) {
@@ -118,6 +139,7 @@ void InteractiveObject::changeState(State newState) {
         currentFrame = 0;
         counter = 1;
     }
+    if (speaks() && newState == OBJECT_DONE) startSentence();
 }
 
 bool InteractiveObject::flyOnlyFailure() const {
@@ -189,12 +211,39 @@ void InteractiveObject::sing() {
     }
 }
 
+// The done object that speaks follows its sentence: it keeps still for a while after each new
+// letter, and once the sentence is complete it waits, hides it and starts it again.
+void InteractiveObject::speak() {
+    if (!speaks() || !wordDisplay) return;
+    wordDisplay->updateGUIword();
+    if (state != OBJECT_DONE) return;
+    const int length = static_cast<int>(std::strlen(word()));
+    const int ticks = animations[state].frameTicks > 0 ? animations[state].frameTicks : 6;
+    int f = 0;
+    if (waitCount <= kSentenceStill - 1) {
+        counter = 0;
+        waitCount += 1;
+    } else {
+        f = counter / ticks;
+    }
+    if (letterIndex != wordDisplay->nextLetter && letterIndex < length) {
+        letterIndex = wordDisplay->nextLetter;
+        waitCount = 0;
+        f = 0;
+    }
+    if (letterIndex >= length && letterIndex <= length + kSentenceCycle && f == 0) {
+        counter = 0;
+        letterIndex = (letterIndex + 1) % (length + kSentenceCycle);
+        if (letterIndex == length + kSentenceShown) wordDisplay->hideLetters();
+        if (letterIndex == 0) wordDisplay->changeWord(kSentenceX, kSentenceY, word(), false);
+    }
+}
+
 void InteractiveObject::updateObject() {
     if (!active) return;
     animateObject();
     sing();
-    // The object that speaks (result 35) shows its sentence through the word display, which joins
-    // with the Musicom.
+    speak();
     counter += 1;
 }
 

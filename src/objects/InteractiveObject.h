@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "musicom/GUIword.h"
 #include "objects/AnimationsDatabase.h"
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -33,6 +34,16 @@ class InteractiveObject : public platform::Ref {
     static constexpr int kFlyOnlyLastPicture = 37;
     // Updates of the pause after a sung word before it starts again.
     static constexpr int kSongPause = 60;
+    // The object whose result is this one speaks its word as a sentence once it is done: picture 0
+    // holds for kSentenceStill updates after each new letter; the whole sentence shows for
+    // kSentenceShown updates, then nothing until kSentenceCycle updates after it was complete.
+    static constexpr int kSpeakingResult = 35;
+    static constexpr int kSentenceStill = 30;
+    static constexpr int kSentenceShown = 60;
+    static constexpr int kSentenceCycle = 220;
+    // Where the sentence's first letter rests.
+    static constexpr float kSentenceX = 20.f;
+    static constexpr float kSentenceY = 100.f;
 
     // Auto-released; the play layer keeps it. Null only if initialisation fails (it never does).
     static InteractiveObject* create(platform::Layer* layer, int id);
@@ -42,8 +53,10 @@ class InteractiveObject : public platform::Ref {
     void loadAnimations();
     // The pictures loadAnimations makes for object `id`, in its order, the object done or not.
     static std::vector<std::string> pictures(int id, bool done);
-    // Those of them shown while no outcome plays: the idle state's, or the done state's once done.
+    // Those of them shown while no outcome plays: the idle state's, or the done state's once done
+    // (with the letters of its sentence, for the object that speaks).
     static std::vector<std::string> restingPictures(int id, bool done);
+    static std::vector<std::string> sentencePictures(int id, bool done);
     // Takes the pictures off the layer and lets them go.
     void unloadAnimations();
     void changeState(State newState);
@@ -79,6 +92,8 @@ class InteractiveObject : public platform::Ref {
     bool active = true;
     int currentFrame = 0;
     int waitCount = 0;
+    // The sentence of the object that speaks (null for the others); its letters go on `layer`.
+    platform::RefPtr<GUIword> wordDisplay;
 
   private:
     friend class platform::Factory;
@@ -90,4 +105,8 @@ class InteractiveObject : public platform::Ref {
     // The plant's failure with only the fly, which ends early.
     bool flyOnlyFailure() const;
     void sing();
+    bool speaks() const { return result() == kSpeakingResult; }
+    // The sentence from its first letter, counted from the start.
+    void startSentence();
+    void speak();
 };

@@ -6,7 +6,6 @@
 #include "app/Placement.h"
 #include "audio/SFX.h"
 #include "save/DataArchive.h"
-#include "world/Game.h"
 
 using platform::Sprite;
 
@@ -54,8 +53,8 @@ std::vector<std::string> Interface::pictures() {
     return paths;
 }
 
-Interface* Interface::create(platform::Layer* layer) {
-    return platform::Factory::retained<Interface>(&Interface::initInterface, layer);
+Interface* Interface::create(platform::Layer* layer, int slot) {
+    return platform::Factory::retained<Interface>(&Interface::initInterface, layer, slot);
 }
 
 void Interface::place(Sprite* sprite, float x, float y) const {
@@ -67,8 +66,7 @@ std::array<int, Interface::COUNTER_SPRITES> Interface::counterGlyphsFor(int coun
     return {n >= 10 ? 1 : 0, n % 10, COUNTER_SIGN_GLYPH, FIREFLY_TOTAL / 10, FIREFLY_TOTAL % 10};
 }
 
-int Interface::caughtFireflies() {
-    const int slot = std::clamp(Game::currentSlot, 0, DataArchive::SLOT_COUNT - 1);
+int Interface::caughtFireflies() const {
     return DataArchive::sharedInstance()->lucioleCount[slot];
 }
 
@@ -88,10 +86,11 @@ void Interface::setCounterGlyph(int index, int glyph) {
     sprite->setTextureRect(static_cast<float>(glyph) * w, 0.f, w, h);
 }
 
-bool Interface::initInterface(platform::Layer* aLayer) {
+bool Interface::initInterface(platform::Layer* aLayer, int aSlot) {
     if (!aLayer) return false;
     layoutSize = placement::layoutSize();
     layer = aLayer;
+    slot = std::clamp(aSlot, 0, DataArchive::SLOT_COUNT - 1);
     frameCounter = 0;
     indicsTimer = 100;
     indicsShown = false;

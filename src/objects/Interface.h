@@ -59,9 +59,10 @@ class Interface : public platform::Ref {
     // Updates without a touch after which the indicators fade in.
     static constexpr int IDLE_FRAMES_BEFORE_INDICS = 300;
 
-    // Retained (the caller owns one reference), or null when the layer is missing.
-    static Interface* create(platform::Layer* layer);
-    bool initInterface(platform::Layer* layer);
+    // Retained (the caller owns one reference), or null when the layer is missing. The counter shows
+    // the fireflies caught in save slot `slot`.
+    static Interface* create(platform::Layer* layer, int slot);
+    bool initInterface(platform::Layer* layer, int slot);
     // The pictures the HUD makes, each once.
     static std::vector<std::string> pictures();
 
@@ -94,11 +95,13 @@ class Interface : public platform::Ref {
     // The counter's five glyphs for `count` fireflies: two digits, the sign, 1 and 5. A count outside
     // 0..15 (a damaged save) is shown as its nearest.
     static std::array<int, COUNTER_SPRITES> counterGlyphsFor(int count);
-    // The fireflies caught in the current save slot, as the counter shows them.
-    static int caughtFireflies();
+    // The fireflies caught in the HUD's save slot, as the counter shows them.
+    int caughtFireflies() const;
 
     platform::Size layoutSize;
     platform::Layer* layer = nullptr;  // not owned
+    // The save slot being played, 0..2.
+    int slot = 0;
     int frameCounter = 0;
     platform::RefPtr<platform::Sprite> topBand;
     platform::RefPtr<platform::Sprite> bottomBand;

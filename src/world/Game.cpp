@@ -107,7 +107,7 @@ bool Game::init() {
     // The Musicom, the word display and the HUD join the HUD layer before the inventory.
     musicom = platform::RefPtr<Musicom>::adopt(Musicom::create(hudLayer, player));
     guiWord = platform::RefPtr<GUIword>::adopt(GUIword::create(hudLayer));
-    interface = platform::RefPtr<Interface>::adopt(Interface::create(hudLayer));
+    interface = platform::RefPtr<Interface>::adopt(Interface::create(hudLayer, currentSlot));
     invotory = platform::RefPtr<Invotory>::adopt(Invotory::create(hudLayer));
     if (!musicom || !guiWord || !interface || !invotory) return false;
     if (interface->dimmer) interface->dimmer->setOpacity(0);
@@ -470,8 +470,7 @@ void Game::playScreenMusic() {
     const int music = PathsLevels::exits(screen).music;
     if (SFX::bgmPlaying != music) SFX::volumeUp();
     // The rain of screens 38 to 42 grows louder towards the ruin.
-    const bool rainy = screen >= FIRST_RAIN_SCREEN && screen <= LAST_RAIN_SCREEN;
-    SFX::maxVolume = rainy ? 1.f / static_cast<float>(LAST_RAIN_SCREEN + 1 - screen) : 1.f;
+    SFX::maxVolume = Rain::musicCap(screen);
     SFX::playBGM(static_cast<SFX::Musics>(music));
 }
 

@@ -146,6 +146,8 @@ class Game : public platform::Layer {
     bool checkBlockedPath();
     // Closes the HUD's indicators and option bar, the Musicom and the inventory.
     void hideInterface();
+    // On the last screen with the tarantula in its closing phase: leaving play leads to the endings.
+    bool leavesForEndings() const;
 
     // The outcomes of an object: started once the hero stands at it, ended when its pictures run out.
     void launchFailureCutscene(InteractiveObject* object);
@@ -183,7 +185,7 @@ class Game : public platform::Layer {
     // Progress (GameProgress.cpp): the completion points of the slot, computed by saveGame; an
     // artwork unlocked and announced; the artworks earned by the state of play, once per frame; a
     // caught firefly recorded for the slot and announced.
-    int checkPourcent();
+    int checkPourcent() const;
     void unlockArtwork(int index);
     void checkArtworksToUnlock();
     void unlockLuciole(int index);
@@ -390,11 +392,37 @@ class Game : public platform::Layer {
     void updatePopups();
     void leaveOnQuitConfirmed();
     void tapHud(platform::Vec2 p);
+    // The sound switches written to the data file as they are now.
+    void saveSoundSwitches();
     bool tapArtworkPopup(platform::Vec2 p);
     void placeExitArrows();
 
     // The tutorial hints (GameTutos.cpp): whether a hint darkens the screen now.
     bool hintDarkens() const;
+    // Each tutorial's frame; true when its end has come.
+    bool flyAndFeatherHint();
+    bool wordToMonsterHint();
+    void statueHint();
+    bool appleAndBlobHint();
+    // Ends the tutorial whose flag is `done` when `over`; the hint layer shows.
+    void endTutorialWhen(bool& done, bool over);
+    // No tutorial under way: the darkness clears.
+    void clearHints();
+    platform::Sprite* finishedTutorialPicture() const;
+    bool musicomPointer();
+    void darken();
+    void showHintArrow(int index, float x, float y);
+    // Draws a sprite of the play layer above the dimmer for this frame, at `zOrder` on the hint layer.
+    void liftSprite(platform::Sprite* sprite, int zOrder);
+    void liftObjectPicture(platform::Sprite* picture);
+    void putLiftedSpritesBack();
+    InteractiveObject* firstObject(bool (*matches)(const InteractiveObject&)) const;
+    // The sprites lifted this frame and the drawing order each had on the play layer.
+    struct LiftedSprite {
+        platform::RefPtr<platform::Sprite> sprite;
+        int zOrder = 0;
+    };
+    std::vector<LiftedSprite> lifted_;
 
     // The Musicom, the word display, the singing creatures and the ghosts (GameMusicom.cpp).
     void applyGhostQuestInputRule();

@@ -134,10 +134,12 @@ void Game::tapStack(Vec2 p) {
 }
 
 // The first arrival in world 1 plays the fall through the beams, from the top of the screen wherever
-// a loaded record left the hero; any later arrival has it done.
+// a loaded record left the hero (and with no walk-in under way, for a record that stores the fall as
+// pending on another screen); any later arrival has it done.
 void Game::arriveInWorld1() {
     if (introWorld1Pending) {
         player->position = IntroWorld::HERO_START;
+        player->moving = false;
         introWorld->addIntroToLayer();
         inputEnabled = false;
         introWorld1Pending = false;

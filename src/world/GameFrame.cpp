@@ -15,30 +15,6 @@ namespace {
 constexpr int kTapTolerance = 29;
 constexpr int kTapFrames = 59;
 
-bool within(float value, float centre, float halfWidth) {
-    return std::fabs(value - centre) <= halfWidth;
-}
-
-// Taps that lead through an exit which has no tap zone of its own: the ropes of screens 33 and 29
-// and the passage of screen 61. A zone spans 30 points either side of its exit's x and reaches from
-// the exit's y (less `reach` towards the middle of the screen) to the edge.
-struct ExtraZone {
-    int screen;
-    int direction;  // EXIT_TOP or EXIT_BOTTOM
-    float reach;
-};
-constexpr ExtraZone kExtraZones[] = {
-    {33, EXIT_TOP, 0.f},
-    {29, EXIT_BOTTOM, 30.f},
-    {61, EXIT_TOP, 0.f},
-};
-
-bool inExtraZone(const ExtraZone& zone, const ScreenExits& r, Vec2 p) {
-    const Vec2 exit = zone.direction == EXIT_TOP ? r.topExit : r.bottomExit;
-    if (!within(p.x, exit.x, 30.f)) return false;
-    return zone.direction == EXIT_TOP ? p.y <= exit.y + zone.reach : p.y >= exit.y - zone.reach;
-}
-
 }  // namespace
 
 void Game::update(float) {
@@ -277,31 +253,18 @@ bool Game::mayLeaveBy(int direction) {
 // Only while no exit zone has matched on this screen.
 bool Game::tapExtraZone(Vec2 p) {
     if (exitTapped) return false;
-    const ScreenExits& r = PathsLevels::exits(screen);
-    for (const ExtraZone& zone : kExtraZones) {
-        if (zone.screen != screen || !inExtraZone(zone, r, p)) continue;
-        exitTapped = true;
-        exitTarget = PathsLevels::exitScreen(r, zone.direction);
-        walkHero(PathsLevels::extraZoneWalk(screen, player->position));
-        return true;
-    }
-    return false;
+    const std::optional<ExtraTapZone> extra = PathsLevels::extraTapZone(screen);
+    if (!extra || !extra->zone.contains(p)) return false;
+    exitTapped = true;
+    exitTarget = PathsLevels::exitScreen(PathsLevels::exits(screen), extra->direction);
+    walkHero(PathsLevels::extraZoneWalk(screen, player->position));
+    return true;
 }
 
 int Game::tappedExit(Vec2 p) const {
-    const ScreenExits& r = PathsLevels::exits(screen);
-    auto open = [&](int direction) {
-        const int n = PathsLevels::exitScreen(r, direction);
-        return n != 0 && !PathsLevels::isWorldLink(screen, n);
-    };
-    auto inSideBand = [&](Vec2 e) { return p.y >= e.y - 30.f && p.y <= e.y + 40.f; };
-    if (open(EXIT_RIGHT) && p.x > r.rightExit.x - 35.f && inSideBand(r.rightExit)) return EXIT_RIGHT;
-    if (open(EXIT_LEFT) && p.x < r.leftExit.x + 35.f && inSideBand(r.leftExit)) return EXIT_LEFT;
-    if (open(EXIT_BOTTOM) && p.y > r.bottomExit.y - 20.f && within(p.x, r.bottomExit.x, 30.f))
-        return EXIT_BOTTOM;
-    if (open(EXIT_TOP) && p.y <= r.topExit.y + 30.f && p.y >= r.topExit.y - player->frameHeight &&
-        within(p.x, r.topExit.x, 30.f)) {
-        return EXIT_TOP;
+    for (const int direction : {EXIT_RIGHT, EXIT_LEFT, EXIT_BOTTOM, EXIT_TOP}) {
+        const std::optional<TapZone> zone = PathsLevels::exitTapZone(screen, direction, player->frameHeight);
+        if (zone && zone->contains(p)) return direction;
     }
     return -1;
 }

@@ -74,7 +74,7 @@ void Game::checkArtworksToUnlock() {
 }
 
 // The world reached (or a completed slot), the fireflies, all the letters and the ghost quest.
-int Game::checkPourcent() {
+int Game::checkPourcent() const {
     const DataArchive* data = DataArchive::sharedInstance();
     const int s = currentSlot;
     int points = data->gameCompleted[s] || replayAfterEnding ? kCompletedBase : world;

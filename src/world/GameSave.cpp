@@ -1,5 +1,6 @@
 // The play layer's saves: what goes into the records at every save point, what a loaded slot gives
 // back, and the repairs of a record that cannot be played as it stands.
+#include <algorithm>
 #include <cstdint>
 
 #include "app/Placement.h"
@@ -102,6 +103,8 @@ void Game::loadGame() {
         return;
     }
 
+    // The tarantula asks one of its four questions, or none once all are answered.
+    game->tarantQuestion = std::clamp(game->tarantQuestion, 0, Tarant::kQuestionCount);
     replayAfterEnding = game->replayAfterEnding;
     introWorld1Pending = game->introWorldPending[0];
     introWorld2Pending = game->introWorldPending[1];

@@ -1,18 +1,15 @@
 // The last screen: the tarantula made on arrival with the slot's question, run in the frame, and the
 // end of its quest leaving the play screen for the endings.
-#include <algorithm>
-
 #include "app/MainScene.h"
 #include "save/GameArchive.h"
 #include "world/Game.h"
 
 using platform::Vec2;
 
-// The stored question is kept within the quest's four (four: all answered).
+// It asks the question the slot stored (kept within the quest's four by loading).
 void Game::makeTarantula() {
     tarant = platform::RefPtr<Tarant>::adopt(Tarant::create(this, musicom));
-    if (!tarant) return;
-    tarant->question = std::clamp(GameArchive::sharedInstance()->tarantQuestion, 0, Tarant::kQuestionCount);
+    if (tarant) tarant->question = GameArchive::sharedInstance()->tarantQuestion;
 }
 
 // The hero is hidden while the tarantula acts, control is off while it is happy and closes the
@@ -33,6 +30,10 @@ void Game::updateTarantStep() {
         gameCompleted = true;
         saveGame();
     }
+}
+
+bool Game::leavesForEndings() const {
+    return screen == TARANT_SCREEN && tarant && tarant->phase == Tarant::PHASE_CLOSING;
 }
 
 void Game::tapTarant(Vec2 p) {

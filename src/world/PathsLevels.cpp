@@ -14,7 +14,43 @@ HeroWalk straight(float x, float y) {
 HeroWalk via(float x, float y, float wx, float wy) {
     return {{x, y}, {wx, wy}, true};
 }
+
+// Taps that lead through an exit which has no tap zone of its own there: the ropes of screens 33
+// and 29 and the passage of screen 61. A zone spans 30 points either side of its exit's x and reaches
+// from the exit's y (less `reach` towards the middle of the screen) to the edge.
+struct ExtraZone {
+    int screen;
+    int direction;  // EXIT_TOP or EXIT_BOTTOM
+    float reach;
+};
+constexpr ExtraZone kExtraZones[] = {
+    {33, EXIT_TOP, 0.f},
+    {29, EXIT_BOTTOM, 30.f},
+    {61, EXIT_TOP, 0.f},
+};
+
+// The band 30 points either side of x.
+TapZone columnAround(float x) {
+    TapZone zone;
+    zone.minX = x - 30.f;
+    zone.maxX = x + 30.f;
+    return zone;
+}
 }  // namespace
+
+bool TapZone::contains(Vec2 p) const {
+    const bool inX = (openMinX ? p.x > minX : p.x >= minX) && (openMaxX ? p.x < maxX : p.x <= maxX);
+    const bool inY = (openMinY ? p.y > minY : p.y >= minY) && (openMaxY ? p.y < maxY : p.y <= maxY);
+    return inX && inY;
+}
+
+platform::Rect TapZone::within(const platform::Rect& area) const {
+    const float left = std::clamp(minX, area.origin.x, area.origin.x + area.size.width);
+    const float right = std::clamp(maxX, left, area.origin.x + area.size.width);
+    const float top = std::clamp(minY, area.origin.y, area.origin.y + area.size.height);
+    const float bottom = std::clamp(maxY, top, area.origin.y + area.size.height);
+    return {{left, top}, {right - left, bottom - top}};
+}
 
 int PathsLevels::worldOfScreen(int screen) {
     for (int w = 1; w <= kWorldCount; ++w) {
@@ -151,6 +187,54 @@ HeroWalk PathsLevels::walkOut(int screen, int direction, Vec2 hero, float frameW
             return via(e.x, e.y, e.x, hero.y);
         }
     }
+}
+
+std::optional<TapZone> PathsLevels::exitTapZone(int screen, int direction, float heroHeight) {
+    const ScreenExits& r = exits(screen);
+    const int target = exitScreen(r, direction);
+    if (target == 0 || isWorldLink(screen, target)) return std::nullopt;
+    const Vec2 e = exitPoint(r, direction);
+    TapZone zone;
+    switch (direction) {
+        case EXIT_RIGHT:
+        case EXIT_LEFT:
+            if (direction == EXIT_RIGHT) {
+                zone.minX = e.x - 35.f;
+                zone.openMinX = true;
+            } else {
+                zone.maxX = e.x + 35.f;
+                zone.openMaxX = true;
+            }
+            zone.minY = e.y - 30.f;
+            zone.maxY = e.y + 40.f;
+            return zone;
+        case EXIT_BOTTOM:
+            zone = columnAround(e.x);
+            zone.minY = e.y - 20.f;
+            zone.openMinY = true;
+            return zone;
+        case EXIT_TOP:
+            zone = columnAround(e.x);
+            zone.minY = e.y - heroHeight;
+            zone.maxY = e.y + 30.f;
+            return zone;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<ExtraTapZone> PathsLevels::extraTapZone(int screen) {
+    for (const ExtraZone& extra : kExtraZones) {
+        if (extra.screen != screen) continue;
+        const Vec2 e = exitPoint(exits(screen), extra.direction);
+        TapZone zone = columnAround(e.x);
+        if (extra.direction == EXIT_TOP)
+            zone.maxY = e.y + extra.reach;
+        else
+            zone.minY = e.y - extra.reach;
+        return ExtraTapZone{extra.direction, zone};
+    }
+    return std::nullopt;
 }
 
 HeroWalk PathsLevels::extraZoneWalk(int screen, Vec2 hero) {

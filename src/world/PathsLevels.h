@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "platform/Types.h"
 
 // Exit directions of the play screen.
@@ -24,6 +27,32 @@ struct HeroWalk {
     platform::Vec2 target;
     platform::Vec2 waypoint;
     bool viaWaypoint = false;
+};
+
+// A tap zone of the play screen in design points (origin top-left, y down): the taps p with
+// minX <= p.x <= maxX and minY <= p.y <= maxY, where a bound marked open is itself left out. An
+// infinite bound runs on past the edge of the screen.
+struct TapZone {
+    static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
+    float minX = -kUnbounded;
+    float minY = -kUnbounded;
+    float maxX = kUnbounded;
+    float maxY = kUnbounded;
+    bool openMinX = false;
+    bool openMaxX = false;
+    bool openMinY = false;
+    bool openMaxY = false;
+
+    bool contains(platform::Vec2 p) const;
+    // The part of the zone that lies inside `area`, bounds included; an empty rectangle at the
+    // nearest corner when none does.
+    platform::Rect within(const platform::Rect& area) const;
+};
+
+// A tap zone that leads out by an exit which has no tap zone of its own there.
+struct ExtraTapZone {
+    int direction;  // EXIT_TOP or EXIT_BOTTOM
+    TapZone zone;
 };
 
 // The constant level tables of the 72 screens in 4 worlds, and the geometry the play layer derives
@@ -78,6 +107,16 @@ class PathsLevels {
     // to the path's line first, then beyond the threshold. The top exits of screens 33 and 61 end one
     // point past their cutscene's trigger instead.
     static HeroWalk walkOut(int screen, int direction, platform::Vec2 hero, float frameWidth);
+    // The tap zone of exit `direction` of `screen` for a hero frame `heroHeight` points high: right
+    // and left exits from 35 points inside the exit's x to the edge, from 30 above its y to 40 below;
+    // a bottom exit from 20 above its y down, 30 points either side of its x; a top exit from a hero's
+    // height above its y to 30 below, 30 points either side. None where the exit leads nowhere or to
+    // the next world (world links are never followed by a tap).
+    static std::optional<TapZone> exitTapZone(int screen, int direction, float heroHeight);
+    // The zone of the ropes of screens 33 and 29 and of the passage of screen 61, which a tap finds
+    // only while no exit zone has matched on the screen: 30 points either side of the exit's x, from
+    // the exit's y (29: 30 points above it) to the edge. None on the other screens.
+    static std::optional<ExtraTapZone> extraTapZone(int screen);
     // The walk of the extra tap zones of screens 33 and 61 (their top walk) and 29 (along the path,
     // one point past the rope's trigger).
     static HeroWalk extraZoneWalk(int screen, platform::Vec2 hero);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "actors/ActorFixture.h"
+#include "objects/Invotory.h"
 
 namespace {
 
@@ -26,10 +27,10 @@ class TrioCrocoTest : public ActorTest {
 
 TEST_F(TrioCrocoTest, ThreeItemsStackAndTheLastTapCompletesIt) {
     EXPECT_FALSE(trio->potato->isVisible());
-    EXPECT_TRUE(drop(TrioCroco::FRUIT_ITEM));
-    EXPECT_TRUE(drop(TrioCroco::POTATO_ITEM));
+    EXPECT_TRUE(drop(ITEM_WEIRD_FRUIT));
+    EXPECT_TRUE(drop(ITEM_STAR_POTATO));
     EXPECT_FALSE(trio->stacked);
-    EXPECT_TRUE(drop(TrioCroco::BUSH_ITEM));
+    EXPECT_TRUE(drop(ITEM_BUSH));
     EXPECT_TRUE(trio->stacked);
     trio->updateTrio();
     EXPECT_TRUE(trio->potato->isVisible() && trio->fruit->isVisible() && trio->bush->isVisible());
@@ -38,25 +39,25 @@ TEST_F(TrioCrocoTest, ThreeItemsStackAndTheLastTapCompletesIt) {
     EXPECT_FLOAT_EQ(corner(trio->bush).x, 149.f);
     EXPECT_FLOAT_EQ(corner(trio->bush).y, 163.f);
     // Once stacked, taps are not taken: the selection stays.
-    EXPECT_FALSE(drop(TrioCroco::FRUIT_ITEM));
+    EXPECT_FALSE(drop(ITEM_WEIRD_FRUIT));
 }
 
 TEST_F(TrioCrocoTest, AnItemPlacedTwiceLeavesTheStackUnsolved) {
-    drop(TrioCroco::POTATO_ITEM);
-    drop(TrioCroco::POTATO_ITEM);
-    drop(TrioCroco::FRUIT_ITEM);
+    drop(ITEM_STAR_POTATO);
+    drop(ITEM_STAR_POTATO);
+    drop(ITEM_WEIRD_FRUIT);
     EXPECT_FALSE(trio->bushPlaced);
     EXPECT_FALSE(trio->stacked);
-    EXPECT_EQ(trio->placedItems(), (std::vector<int>{TrioCroco::POTATO_ITEM, TrioCroco::FRUIT_ITEM}));
+    EXPECT_EQ(trio->placedItems(), (std::vector<int>{ITEM_STAR_POTATO, ITEM_WEIRD_FRUIT}));
 }
 
 TEST_F(TrioCrocoTest, TheBushRestsOnWhatLiesUnderIt) {
-    drop(TrioCroco::BUSH_ITEM);
+    drop(ITEM_BUSH);
     trio->updateTrio();
     EXPECT_FLOAT_EQ(corner(trio->bush).x, 149.f);
     EXPECT_FLOAT_EQ(corner(trio->bush).y, 182.f);
     EXPECT_FALSE(trio->potato->isVisible());
-    drop(TrioCroco::FRUIT_ITEM);
+    drop(ITEM_WEIRD_FRUIT);
     trio->updateTrio();
     EXPECT_FLOAT_EQ(corner(trio->bush).y, 172.f);
 }
@@ -69,8 +70,7 @@ TEST_F(TrioCrocoTest, OnlyTheDropZoneTakesTapsAndOtherItemsAreNotPlaced) {
     const Case cases[] = {{{110.f, 100.f}, true},   {{210.f, 200.f}, true}, {{109.9f, 150.f}, false},
                           {{160.f, 200.1f}, false}, {{160.f, 99.f}, false}, {{211.f, 150.f}, false}};
     for (const Case& c : cases) {
-        EXPECT_EQ(trio->handleTap(c.point, TrioCroco::POTATO_ITEM), c.inZone)
-            << c.point.x << "," << c.point.y;
+        EXPECT_EQ(trio->handleTap(c.point, ITEM_STAR_POTATO), c.inZone) << c.point.x << "," << c.point.y;
         EXPECT_EQ(trio->potatoPlaced, c.inZone);
         trio->potatoPlaced = false;
     }
@@ -81,8 +81,8 @@ TEST_F(TrioCrocoTest, OnlyTheDropZoneTakesTapsAndOtherItemsAreNotPlaced) {
 }
 
 TEST_F(TrioCrocoTest, LeavingTheScreenUndoesAPartialStack) {
-    drop(TrioCroco::POTATO_ITEM);
-    drop(TrioCroco::BUSH_ITEM);
+    drop(ITEM_STAR_POTATO);
+    drop(ITEM_BUSH);
     layer->removeAllChildren();
     trio->addTrioToLayer();
     EXPECT_FALSE(trio->potatoPlaced || trio->bushPlaced);
@@ -96,7 +96,7 @@ TEST_F(TrioCrocoTest, LeavingTheScreenUndoesAPartialStack) {
     layer->removeAllChildren();
     trio->addTrioToLayer();
     EXPECT_EQ(trio->potato->getParent(), nullptr);
-    EXPECT_FALSE(drop(TrioCroco::FRUIT_ITEM));
+    EXPECT_FALSE(drop(ITEM_WEIRD_FRUIT));
 }
 
 TEST_F(TrioCrocoTest, WithoutItsPicturesTheStackStillCompletes) {
@@ -104,7 +104,7 @@ TEST_F(TrioCrocoTest, WithoutItsPicturesTheStackStillCompletes) {
     director()->getTextureCache().removeAllTextures();
     trio = platform::RefPtr<TrioCroco>::adopt(TrioCroco::create(layer));
     trio->addTrioToLayer();
-    for (int item : {TrioCroco::BUSH_ITEM, TrioCroco::POTATO_ITEM, TrioCroco::FRUIT_ITEM}) {
+    for (int item : {ITEM_BUSH, ITEM_STAR_POTATO, ITEM_WEIRD_FRUIT}) {
         drop(item);
         trio->updateTrio();
     }

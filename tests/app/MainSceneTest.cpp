@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "ShellFixture.h"
 #include "app/AppDelegate.h"
@@ -360,6 +361,106 @@ TEST_F(MainSceneTest, ARecreatedGraphicsContextPostsComeToForegroundAndReloadsTe
     EXPECT_EQ(game->frame(), 60u);
     EXPECT_EQ(machine()->screenFrames, 60);
     platform::NotificationCenter::getInstance().removeAllObservers(this);
+}
+
+// The back key on the play screen, from a new game in slot 0 once the hero has landed.
+class PlayBackKeyTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        start();
+        ASSERT_TRUE(game->play(0));
+        // During the fall into world 1 the player has no control, and the key does nothing.
+        ASSERT_FALSE(play()->inputEnabled);
+        game->backKey();
+        EXPECT_FALSE(hud().menuShown);
+        for (int i = 0; i < 1500 && !play()->inputEnabled; ++i) game->step();
+        ASSERT_TRUE(play()->inputEnabled);
+    }
+    static Game* play() { return dynamic_cast<Game*>(MainScene::currentLayer); }
+    static Interface& hud() { return *play()->interface; }
+    bool runUntilInPlay(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit && !done(); ++i) game->step();
+        return done();
+    }
+};
+
+TEST_F(PlayBackKeyTest, OpensTheBarThenAsksThenQuitsToTheMenuWithTheMusicFading) {
+    game->backKey();
+    EXPECT_TRUE(hud().menuShown);
+    EXPECT_FALSE(hud().quitPopupShown);
+    game->step(60);
+    EXPECT_TRUE(hud().menuShown);
+    game->backKey();
+    EXPECT_TRUE(hud().quitPopupShown);
+    EXPECT_FALSE(hud().quitConfirmed);
+    game->step(30);
+    game->backKey();
+    EXPECT_TRUE(hud().quitConfirmed);
+    EXPECT_FALSE(MainScene::quitScreen);
+    // The play layer asks to leave on its next frame; the machine fades to the menu, the music
+    // fading with it.
+    game->step();
+    EXPECT_TRUE(MainScene::quitScreen);
+    game->step();
+    EXPECT_TRUE(machine()->changingScreen);
+    EXPECT_EQ(machine()->requestedScreen, SCREEN_MENU);
+    EXPECT_TRUE(SFX::downVolume);
+    game->step(91);
+    EXPECT_FLOAT_EQ(audio()->getMusicVolume(), 0.f);
+    game->backKey();  // once confirmed, the key changes nothing more
+    ASSERT_TRUE(runUntil(SCREEN_MENU, 200));
+    EXPECT_TRUE(SFX::upVolume);
+    EXPECT_EQ(SFX::bgmPlaying, SFX::BGM_CITY);
+    // Quitting saves nothing: the new game never reached a save point.
+    EXPECT_TRUE(DataArchive::sharedInstance()->slotEmpty[0]);
+}
+
+TEST_F(PlayBackKeyTest, DuringAWalkTheBarGoesAsTheWalkClosesItAndTheWalkGoesOn) {
+    game->tap(315.f, 160.f);
+    ASSERT_TRUE(play()->player->moving);
+    game->step(5);
+    game->backKey();
+    EXPECT_TRUE(hud().menuShown);
+    game->step();
+    EXPECT_FALSE(hud().menuShown);
+    EXPECT_TRUE(play()->player->moving);
+    ASSERT_TRUE(runUntilInPlay([] { return play()->screen == 2 && !play()->player->moving; }));
+    // Standing on the next screen, the key brings it out to stay.
+    game->backKey();
+    game->step(60);
+    EXPECT_TRUE(hud().menuShown);
+    EXPECT_EQ(play()->screen, 2);
+}
+
+TEST_F(PlayBackKeyTest, AnOutcomeOrATaughtWordUnderWayIsNeverInterrupted) {
+    game->tap(315.f, 160.f);
+    ASSERT_TRUE(runUntilInPlay([] { return play()->screen == 2 && !play()->player->moving; }));
+    InteractiveObject* apple = play()->objects[0];
+    game->tap(apple->tapCentre().x, apple->tapCentre().y);
+    ASSERT_FALSE(play()->inputEnabled);
+    for (int i = 0; i < 3; ++i) {
+        game->backKey();
+        game->step(20);
+    }
+    EXPECT_FALSE(hud().menuShown);
+    EXPECT_FALSE(hud().quitPopupShown);
+    ASSERT_TRUE(runUntilInPlay([&] { return apple->state == InteractiveObject::OBJECT_DONE; }));
+    EXPECT_TRUE(play()->invotory->holds(ITEM_GOLDEN_APPLE));
+
+    // The quit box out, then a word taught: the key waits for the end of the teaching.
+    game->backKey();
+    game->backKey();
+    ASSERT_TRUE(hud().quitPopupShown);
+    ASSERT_TRUE(play()->musicom->playWord("ab"));
+    game->step();
+    ASSERT_FALSE(play()->inputEnabled);
+    game->backKey();
+    EXPECT_FALSE(hud().quitConfirmed);
+    ASSERT_TRUE(runUntilInPlay([] { return play()->inputEnabled; }));
+    EXPECT_FALSE(play()->musicom->isLocked('a'));
+    game->backKey();
+    EXPECT_TRUE(hud().quitConfirmed);
 }
 
 }  // namespace

@@ -14,6 +14,12 @@
 #include <vector>
 
 #include "catalog/AssetCatalog.h"
+#include "objects/AnimationsDatabase.h"
+
+#ifdef MUSICOM_HAVE_SDL
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -126,6 +132,42 @@ TEST_F(AssetPackTest, GeneratingTwiceGivesIdenticalFiles) {
     EXPECT_EQ(files, againFiles);
     EXPECT_EQ(files, AssetCatalog::entries().size() + 1);  // and the info file
 }
+
+#ifdef MUSICOM_HAVE_SDL
+// Pixels of a PNG in the stand-in hero's dress colour (opaque, strongly red), -1 when unreadable.
+int dressPixels(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return -1;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return -1;
+    int count = 0;
+    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y)
+        for (int x = 0; x < rgba->w; ++x) {
+            const Uint8* p = pixels + y * rgba->pitch + x * 4;
+            count += p[3] > 200 && p[0] > 180 && p[1] < 90 && p[2] < 120;
+        }
+    SDL_FreeSurface(rgba);
+    return count;
+}
+
+// A cutscene that hides the hero shows a stand-in of her in its pictures; one during which the game
+// shows the hero herself (the door closing on screen 71) does not, or she would be seen twice.
+TEST_F(AssetPackTest, CutscenePicturesShowTheHeroOnlyWhenTheGameHidesHer) {
+    for (int id = 0; id < AnimationsDatabase::kCutsceneCount; ++id) {
+        const Cutscene& c = AnimationsDatabase::cutscenes[id];
+        for (int n : {1, c.frameCount}) {
+            const int dress = dressPixels(pack() / AnimationsDatabase::cutsceneFramePath(c.path, n));
+            ASSERT_GE(dress, 0) << c.path << " " << n;
+            if (c.heroShown)
+                EXPECT_EQ(dress, 0) << c.path << " " << n;
+            else
+                EXPECT_GT(dress, 0) << c.path << " " << n;
+        }
+    }
+}
+#endif
 
 TEST_F(AssetPackTest, CheckerListsEachKindOfFault) {
     struct Case {

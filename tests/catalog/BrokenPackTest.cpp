@@ -117,8 +117,9 @@ TEST_P(BrokenPackTest, EveryScreenRunsAndTakesTaps) {
         game->step(5);
         game->backKey();
         game->step(5);
-        if (machine()->activeScreen != SCREEN_GAME) {
+        if (machine()->changingScreen || machine()->activeScreen != SCREEN_GAME) {
             // The quit confirmation was taken: back to the menu, then into play again.
+            ASSERT_TRUE(runUntil(SCREEN_MENU, 400));
             ASSERT_TRUE(game->play(0));
         }
     }

@@ -5,6 +5,7 @@
 #include "app/ShellFixture.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
+#include "world/Game.h"
 
 namespace {
 
@@ -77,6 +78,11 @@ TEST(Script, FaultsStopTheParseWithTheirLineAndAReason) {
              Case{"expect top == menu", 1, "key top is a number; 'menu' is not"},
              Case{"expect saves < a", 1, "key saves is text: only == and != compare it"},
              Case{"expect saves == \"data.dat", 1, "unclosed quote"},
+             Case{"staff up", 1, "staff: 'up' is not one of open|close"},
+             Case{"staff", 1, "staff takes 1 argument: staff open|close"},
+             Case{"say", 1, "say takes 1 argument: say WORD"},
+             Case{"give apple", 1,
+                  "ITEM|musicom must be a whole number of 0 or more or musicom, not 'apple'"},
          }) {
         const script::ParseResult parsed = script::parse(c.text);
         EXPECT_FALSE(parsed.ok()) << c.text;
@@ -88,12 +94,14 @@ TEST(Script, FaultsStopTheParseWithTheirLineAndAReason) {
 
 TEST(Script, AFormattedCommandParsesBackToItself) {
     const script::ParseResult parsed = script::parse(
-        "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback");
+        "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback\n"
+        "staff close\nsay \"i am\"\ngive musicom\ngive 13\nfrog 4\ncocoon 0");
     ASSERT_TRUE(parsed.ok());
     std::string text;
     for (const script::Command& command : parsed.commands) text += script::format(command) + "\n";
     EXPECT_EQ(text,
-              "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback\n");
+              "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback\n"
+              "staff close\nsay \"i am\"\ngive musicom\ngive 13\nfrog 4\ncocoon 0\n");
     const script::ParseResult again = script::parse(text);
     ASSERT_TRUE(again.ok());
     ASSERT_EQ(again.commands.size(), parsed.commands.size());
@@ -176,6 +184,66 @@ TEST_F(ScriptRunTest, ShortcutsAfterTheEndAndWaitsInTheBackgroundSayWhyNothingRu
     EXPECT_EQ(play("warp 3"), script::EXIT_SCRIPT_ERROR);
     EXPECT_NE(err.str().find("t.run:1: cannot warp to screen 3: the app has ended"), std::string::npos)
         << err.str();
+}
+
+// The Musicom's commands tap as a player does: the staff's tap zone, each note's centre 10 frames
+// apart (a space a pause of 10), the upward drag; what cannot be done is said.
+TEST_F(ScriptRunTest, TheStaffOpensClosesAndSaysWordsByTapsAndSaysWhyItCannot) {
+    start();
+    ASSERT_EQ(play("play 0\nuntil input == 1 1200\nexpect musicom.owned == 0"), script::EXIT_OK) << err.str();
+    EXPECT_EQ(play("staff open"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(), "t.run:1: staff: the hero does not own the Musicom (give musicom)\n");
+    EXPECT_EQ(play("say hi"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_NE(err.str().find("does not own the Musicom"), std::string::npos) << err.str();
+
+    ASSERT_EQ(play("give musicom\nexpect musicom.owned == 1\nexpect musicom.shown == 0\nstaff close"),
+              script::EXIT_OK)
+        << err.str();
+    const unsigned long closed = game->frame();
+    ASSERT_EQ(play("staff open\nexpect musicom.shown == 1"), script::EXIT_OK) << err.str();
+    // One frame for the tap, then the 60 frames of the slide.
+    EXPECT_EQ(game->frame() - closed, 61u);
+    const unsigned long out = game->frame();
+    ASSERT_EQ(play("staff open\nsay \"he llo\"\nexpect musicom.shown == 1\n"
+                   "expect played == 000000000000000000000hello"),
+              script::EXIT_OK)
+        << err.str();
+    EXPECT_EQ(game->frame() - out, 60u);  // six characters, ten frames each
+    ASSERT_EQ(play("staff close\nexpect musicom.shown == 0\nstaff close\nsay i\nexpect musicom.shown == 1\n"
+                   "expect played == 00000000000000000000helloi"),
+              script::EXIT_OK)
+        << err.str();
+    EXPECT_EQ(play("say hi{"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(), "t.run:1: say: '{' has no note\n");
+}
+
+// The frog and cocoon commands tap the creatures where they are drawn, on a 16:9 frame and on the
+// zoomed pond too; off their screens, or once the creatures are gone, they say why they cannot.
+TEST_F(ScriptRunTest, FrogAndCocoonTapTheCreaturesWhereTheyAreDrawnAndSayWhyTheyCannot) {
+    fakeImage(Froggs::SHEET_PICTURE, 80, 80);
+    for (char c : Cocons::LETTERS) fakeImage(Cocons::cocoonPath(c), 24, 32);
+    start(frameOptions(1280, 720));
+    ASSERT_EQ(play("play 0\nuntil input == 1 1200"), script::EXIT_OK) << err.str();
+    EXPECT_EQ(play("frog 0"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(), "t.run:1: frog: the frogs are on screen 3\n");
+    EXPECT_EQ(play("cocoon 6"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(), "t.run:1: cocoon: there is no cocoon 6 (cocoons are 0..5)\n");
+    ASSERT_EQ(play("warp 7\nexpect frogs.heard == 1\nwarp 3\nexpect zoom == 0\nfrog 1\nuntil zoom == 1\n"
+                   "until input == 1\nfrog 0\nwait 40\nfrog 1\nwait 40\nfrog 2\nwait 40\nfrog 3\nwait 40\n"
+                   "frog 4\nexpect frogs.listening == 1\nuntil frogs.listening == 0 50\n"
+                   "until frogs.rewarded == 1 300"),
+              script::EXIT_OK)
+        << err.str();
+    EXPECT_EQ(play("frog 0"), script::EXIT_SCRIPT_ERROR);
+    EXPECT_EQ(err.str(), "t.run:1: frog: the frogs are gone\n");
+    ASSERT_EQ(
+        play("until musicom.teaching == \"\" 1000\nwarp 57\ncocoon 4\nwait 41\ncocoon 5\nwait 41\ncocoon 0"),
+        script::EXIT_OK)
+        << err.str();
+    const Game* g = dynamic_cast<const Game*>(MainScene::currentLayer);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(std::string(g->cocons->ring, 2), "gr");
+    EXPECT_TRUE(g->cocons->cocoons[0].pulsing);
 }
 
 TEST(ScriptHelp, ListsEveryCommandAndKey) {

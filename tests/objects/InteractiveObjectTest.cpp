@@ -277,3 +277,47 @@ TEST_F(InteractiveObjectTest, ADoneStatueSingsOneLetterPerLoopThenPauses) {
     // The word starts again after picture 0 has held for about 60 updates.
     EXPECT_NEAR(letters[5].second - letters[4].second, loop + 60, 1);
 }
+
+// The sad mother, once done, speaks "i am your friend" through its own word display: a character a
+// second, picture 0 held for 30 updates after each, the whole sentence for 60 updates, then nothing
+// until it starts again 220 updates after it was complete. Leaving the screen takes the sentence away.
+TEST_F(InteractiveObjectTest, ADoneMotherSpeaksHerSentenceAndStartsItAgain) {
+    InteractiveObject* mother = make(31);
+    ASSERT_TRUE(mother->wordDisplay);
+    EXPECT_FALSE(mother->wordDisplay->busy);
+    for (int u = 0; u < 100; ++u) mother->updateObject();  // idle: she says nothing
+    EXPECT_EQ(mother->wordDisplay->nextLetter, 0);
+
+    mother->changeState(State::OBJECT_DONE);
+    EXPECT_EQ(mother->counter, 0);
+    EXPECT_EQ(mother->wordDisplay->word, "i am your friend");
+    std::vector<int> letterAt;
+    int fadeAt = -1, againAt = -1, movedDuringHold = 0;
+    for (int u = 0; u < 1200; ++u) {
+        const int before = mother->wordDisplay->nextLetter;
+        mother->updateObject();
+        const GUIword& w = *mother->wordDisplay;
+        if (w.nextLetter > before) letterAt.push_back(u);
+        if (w.nextLetter > before && shown(mother, State::OBJECT_DONE) != 0) ++movedDuringHold;
+        if (fadeAt < 0 && w.letters[0].fading) fadeAt = u;
+        if (againAt < 0 && w.nextLetter < before) againAt = u;
+        if (!letterAt.empty() && u > letterAt.back() && u - letterAt.back() < 30 &&
+            mother->letterIndex < 16) {
+            EXPECT_EQ(mother->counter, 1) << u;  // held on its picture
+        }
+    }
+    ASSERT_GE(letterAt.size(), 17u);
+    for (int p = 0; p < 16; ++p) EXPECT_EQ(letterAt[p], 60 * p) << p;
+    EXPECT_EQ(movedDuringHold, 0);  // every letter comes on picture 0
+    EXPECT_EQ(fadeAt, 900 + 59);
+    EXPECT_EQ(againAt, 900 + 219);
+    EXPECT_EQ(letterAt[16], 900 + 220);
+
+    mother->unloadAnimations();
+    EXPECT_EQ(pictureCount(), 0);
+    EXPECT_FALSE(mother->wordDisplay->busy);
+    mother->loadAnimations();  // back on her screen: the sentence from its start
+    mother->updateObject();
+    EXPECT_EQ(mother->wordDisplay->nextLetter, 1);
+    EXPECT_EQ(mother->letterIndex, 1);
+}

@@ -9,14 +9,13 @@
 #include "audio/SFX.h"
 #include "save/DataArchive.h"
 #include "support/EngineFixture.h"
-#include "world/Game.h"
 
 namespace {
 
 using platform::Sprite;
 using platform::Vec2;
 
-// A HUD on its own layer (320 x 240 window) with pictures of known sizes, the current slot 1.
+// A HUD on its own layer (320 x 240 window) with pictures of known sizes, counting slot 1's fireflies.
 class InterfaceTest : public EngineTest {
   protected:
     void SetUp() override {
@@ -37,9 +36,8 @@ class InterfaceTest : public EngineTest {
         fakeImage(Interface::RETURN_PICTURE, 60, 24);
         fakeImage(Interface::OK_PICTURE, 60, 24);
         ClassState::resetAll();
-        Game::currentSlot = 1;
         layer = platform::Layer::create();
-        hud = platform::RefPtr<Interface>::adopt(Interface::create(layer));
+        hud = platform::RefPtr<Interface>::adopt(Interface::create(layer, 1));
         ASSERT_TRUE(hud);
     }
     void TearDown() override {
@@ -370,7 +368,7 @@ TEST_F(InterfaceTest, WithoutAnyPictureTheHudStillRunsAndTakesTouches) {
     platform::Director::getInstance()->getTextureCache().removeAllTextures();
     platform::null::FakeImageRegistry::instance().clear();
     platform::RefPtr<platform::Layer> bare = platform::Layer::create();
-    platform::RefPtr<Interface> empty = platform::RefPtr<Interface>::adopt(Interface::create(bare));
+    platform::RefPtr<Interface> empty = platform::RefPtr<Interface>::adopt(Interface::create(bare, 0));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(bare->getChildren().empty());
     for (int i = 0; i < 400; ++i) empty->updateInterface();
@@ -381,7 +379,7 @@ TEST_F(InterfaceTest, WithoutAnyPictureTheHudStillRunsAndTakesTouches) {
     empty->updateInterface();
     EXPECT_TRUE(empty->quitConfirmed);
     empty->releaseDatas();
-    EXPECT_EQ(Interface::create(nullptr), nullptr);
+    EXPECT_EQ(Interface::create(nullptr, 0), nullptr);
 }
 
 }  // namespace

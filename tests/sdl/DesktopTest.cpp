@@ -70,9 +70,13 @@ class DesktopTest : public ::testing::Test {
     }
     Outcome runUnderXvfb(const std::vector<std::string>& args) {
         // The X server's GL stack loaded into the game keeps memory to the end: no leak report there.
-        return run(
-            "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x1024x24'",
-            args);
+        // Tests run side by side: each looks for a free display from a number of its own, so that two
+        // never race for the same one.
+        static int runs = 0;
+        const int firstDisplay = 100 + static_cast<int>((::getpid() * 16 + runs++) % 20000);
+        return run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
+                       std::to_string(firstDisplay) + " -s '-screen 0 1280x1024x24'",
+                   args);
     }
 
     fs::path dir_;
@@ -106,6 +110,10 @@ TEST_F(DesktopTest, FaultsOfTheCommandLineStopItBeforeAWindowIsOpened) {
         {{"--window", "16384x16384"}, 2, "at most 67108864 pixels in all"},
         {{"--replay", "."}, 1, ".: cannot be read: a directory, not a script"},
         {{"--fast"}, 2, "unknown option --fast"},
+        {{"--press-after", "10", "F5"},
+         2,
+         "--press-after needs a frame number and a key: F3, F11, F12 or Escape"},
+        {{"--press-after", "F3"}, 2, "--press-after needs a frame number and a key"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -233,6 +241,32 @@ TEST_F(DesktopTest, UnderXvfbTesterCommandsPlayInAReplayAndTheirRecordingInTheRu
     EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
 }
 
+// The Musicom's commands in a window: the recording keeps the shortcut and the taps and drag they
+// made, and the runner plays it back to the same ring of letters.
+TEST_F(DesktopTest, UnderXvfbTheStaffAndSayPlayInAReplayAndTheirRecordingInTheRunner) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
+    ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
+    sdltest::writeBytes(
+        dir_ / "words.run",
+        "play 0\nwarp 2\ngive musicom\nsay \"h i\"\nexpect musicom.shown == 1\n"
+        "staff close\nexpect musicom.shown == 0\nexpect played == 000000000000000000000000hi\n");
+    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
+                                    (dir_ / "save").string(), "--mute", "--replay", "words.run", "--record",
+                                    "again.run", "--quit-after", "600"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string recorded = slurp(dir_ / "again.run");
+    EXPECT_NE(recorded.find("give musicom\n"), std::string::npos) << recorded;
+    EXPECT_EQ(recorded.find("say "), std::string::npos) << recorded;
+    sdltest::writeBytes(
+        dir_ / "check.run",
+        recorded + "expect musicom.shown == 0\nexpect played == 000000000000000000000000hi\n");
+    const std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(runner) +
+                                " --save-dir save2 check.run >runner.txt 2>&1";
+    fs::create_directories(dir_ / "save2");
+    EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
+}
+
 TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunning) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     fs::create_directories(dir_ / "empty");
@@ -253,12 +287,56 @@ TEST_F(DesktopTest, UnderXvfbPlayAndWarpOpenTheWindowOnTheScreenAndAFailedSaveIs
                         "expect saves == game.dat,gamebis.dat\n");
     const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
                                     save.string(), "--mute", "--play", "0", "--warp", "39", "--replay",
-                                    "checks.run", "--record", "again.run", "--quit-after", "400"});
+                                    "checks.run", "--record", "again.run", "--quit-after", "600"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(countOf(r.err, "musicom-desktop: cannot save " + (save / "data.dat").string()), 1) << r.err;
     EXPECT_EQ(countOf(r.err, "cannot save"), 1) << r.err;
     const std::string recorded = slurp(dir_ / "again.run");
     EXPECT_NE(recorded.find("\nplay 0\nwarp 39\nwait "), std::string::npos) << recorded;
+}
+
+// F3 shows and hides the tester's overlay over the play screen (--overlay shows it from the start);
+// F12's screenshots keep what the window shows. The key never reaches the game: the recording holds
+// only the shortcuts and the frames.
+TEST_F(DesktopTest, UnderXvfbF3ShowsAndHidesTheOverlayAndTheGameNeverSeesIt) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    const fs::path save = dir_ / "save";
+    const std::string pack = std::string(MUSICOM_BINARY_DIR) + "/assets";
+    ASSERT_TRUE(fs::exists(pack + "/pack.txt")) << "no generated pack in " << pack;
+    const Outcome r = runUnderXvfb({"--window", "960x720",    "--assets",
+                                    pack,       "--save-dir", save.string(),
+                                    "--mute",   "--play",     "0",
+                                    "--warp",   "39",         "--overlay",
+                                    "--record", "again.run",  "--press-after",
+                                    "450",      "F12",        "--press-after",
+                                    "460",      "F3",         "--press-after",
+                                    "470",      "F12",        "--press-after",
+                                    "480",      "F3",         "--press-after",
+                                    "490",      "F12",        "--quit-after",
+                                    "500"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    // The drop zone's left edge and the inner edge of the exit to 40, at 3 pixels a design point.
+    const auto marked = [&](const std::string& name) {
+        const sdltest::Pixels shot = sdltest::readPixels(save / name);
+        EXPECT_EQ(shot.width, 960) << name;
+        if (shot.width != 960) return false;
+        const bool drop = sdltest::sameColour(shot.at(330, 450), 255, 128, 0);
+        const bool exit = sdltest::sameColour(shot.at(855, 500), 0, 255, 255);
+        EXPECT_EQ(drop, exit) << name;
+        return drop && exit;
+    };
+    EXPECT_TRUE(marked("screenshot-001.png"));
+    EXPECT_FALSE(marked("screenshot-002.png"));
+    EXPECT_TRUE(marked("screenshot-003.png"));
+
+    const std::string text = slurp(dir_ / "again.run");
+    EXPECT_NE(text.find("\nplay 0\nwarp 39\nwait "), std::string::npos) << text;
+    std::istringstream recorded(text);
+    std::string line;
+    while (std::getline(recorded, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        EXPECT_TRUE(line == "play 0" || line == "warp 39" || line.rfind("wait ", 0) == 0) << line;
+    }
 }
 
 }  // namespace

@@ -113,6 +113,66 @@ TEST_F(SdlSceneTest, ASceneIsDrawnPixelForPixelWithYUpPointsTextureRectanglesAlp
         EXPECT_EQ(actual[row], expected[row]) << "row " << row;
 }
 
+// The overlay painter draws over the scene at the end of the frame, in frame pixels, clipped to the
+// frame: a border of one pixel and of two, fills opaque and at half strength, and text in the
+// built-in font; removed, it draws nothing.
+TEST_F(SdlSceneTest, TheOverlayPainterDrawsOutlinesFillsAndTextOverTheScene) {
+    writePicture(dir_ / "Images/green.png", {"GGGG", "GGGG", "GGGG", "GGGG"});
+    add("Images/green.png", 0, 0);
+    auto* renderer = dynamic_cast<sdl::SdlRenderer*>(director()->renderer());
+    ASSERT_NE(renderer, nullptr);
+    const sdl::Colour red{255, 0, 0}, blue{0, 0, 255}, yellow{255, 255, 0}, white{255, 255, 255};
+    int painted = 0;
+    renderer->setOverlayPainter([&](sdl::SdlRenderer& r) {
+        ++painted;
+        r.outlineRect(0, 18, 6, 6, 1, red);  // over the picture
+        r.fillRect(29, 0, 10, 3, yellow);    // off the right edge
+        r.fillRect(-5, -5, 7, 7, blue);      // off the top left corner
+        r.fillRect(20, 10, 3, 2, white, 128);
+        r.outlineRect(24, 8, 5, 5, 2, blue);
+        r.drawText(10, 2, "1a", 1, white);  // a small letter is drawn as its capital
+        r.fillRect(0, 0, 1 << 30, 1 << 30, red, 0);
+        r.outlineRect(2, 2, 0, 4, 1, red);  // empty: nothing
+    });
+    const std::vector<std::string> expected = {
+        "BB...........................YYY",  // 0
+        "BB...........................YYY",  // 1
+        "...........W...W.............YYY",  // 2
+        "..........WW..W.W...............",  // 3
+        "...........W..WWW...............",  // 4
+        "...........W..W.W...............",  // 5
+        "..........WWW.W.W...............",  // 6
+        "................................",  // 7
+        "........................BBBBB...",  // 8
+        "........................BBBBB...",  // 9
+        "....................hhh.BB.BB...",  // 10
+        "....................hhh.BBBBB...",  // 11
+        "........................BBBBB...",  // 12
+        "................................",  // 13
+        "................................",  // 14
+        "................................",  // 15
+        "................................",  // 16
+        "................................",  // 17
+        "RRRRRR..........................",  // 18
+        "R....R..........................",  // 19
+        "RGGG.R..........................",  // 20
+        "RGGG.R..........................",  // 21
+        "RGGG.R..........................",  // 22
+        "RRRRRR..........................",  // 23
+    };
+    const auto actual = frame();
+    EXPECT_EQ(painted, 1);
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(actual[row], expected[row]) << "row " << row;
+
+    renderer->setOverlayPainter({});
+    const auto plain = frame();
+    EXPECT_EQ(plain[18], std::string(32, '.'));
+    EXPECT_EQ(plain[20], "GGGG" + std::string(28, '.'));
+    EXPECT_EQ(painted, 1);
+}
+
 TEST_F(SdlSceneTest, EachFrameStartsBlackAndPixelsPerPointScaleTheWholeScene) {
     writePicture(dir_ / "Images/blue.png", {"BB", "BB"});
     Sprite* s = add("Images/blue.png", 0, 0);

@@ -114,6 +114,36 @@ inline std::vector<std::string> readPicture(const std::filesystem::path& file) {
     return rows;
 }
 
+// The exact colours of a PNG's pixels.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> colours;  // row by row, top first
+    Rgba at(int x, int y) const { return colours[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+inline Pixels readPixels(const std::filesystem::path& file) {
+    Pixels out;
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) return out;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    out.width = s->w;
+    out.height = s->h;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x], s->format, &r, &g, &b, &a);
+            out.colours.push_back({r, g, b, a});
+        }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+inline bool sameColour(Rgba a, int r, int g, int b) {
+    return a.r == r && a.g == g && a.b == b;
+}
+
 // A mono 16-bit PCM WAV of a short square wave.
 inline std::string wavTone(int milliseconds) {
     const int rate = 22050;

@@ -136,6 +136,8 @@ TEST_F(SdlWindowTest, KeysAndWindowChangesBecomeTheShellsEvents) {
     push(key(SDLK_a));
     push(key(SDLK_F11));
     window_->pushScreenshotKey();
+    push(key(SDLK_F3));
+    push(key(SDLK_F3, true));
     push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
     push(windowEvent(SDL_WINDOWEVENT_RESTORED));
@@ -148,8 +150,17 @@ TEST_F(SdlWindowTest, KeysAndWindowChangesBecomeTheShellsEvents) {
     std::vector<Type> types;
     for (const WindowEvent& e : events()) types.push_back(e.type);
     EXPECT_EQ(types, (std::vector<Type>{Type::Back, Type::Back, Type::ToggleFullscreen, Type::Screenshot,
-                                        Type::Minimized, Type::Restored, Type::Minimized, Type::Restored,
-                                        Type::Quit}));
+                                        Type::ToggleOverlay, Type::Minimized, Type::Restored, Type::Minimized,
+                                        Type::Restored, Type::Quit}));
+
+    // The keys a tester's option presses are the keys of these events.
+    for (const Type t : {Type::ToggleOverlay, Type::Back, Type::ToggleFullscreen, Type::Screenshot})
+        window_->pushKey(t);
+    window_->pushKey(Type::PointerDown);  // no key: nothing
+    types.clear();
+    for (const WindowEvent& e : events()) types.push_back(e.type);
+    EXPECT_EQ(types,
+              (std::vector<Type>{Type::ToggleOverlay, Type::Back, Type::ToggleFullscreen, Type::Screenshot}));
 }
 
 TEST_F(SdlWindowTest, TheWindowRendererDrawsTheFrameAndItsScreenshotKeepsTheFrameSizeInFullScreen) {

@@ -29,9 +29,7 @@ GameContent GameContent::fromGame() {
     c.cocoons = {Cocons::SCREEN, Cocons::WORD,
                  std::string(std::begin(Cocons::LETTERS), std::end(Cocons::LETTERS)), Cocons::RING_LENGTH};
     c.cocoonsReward = ITEM_COCOONS_DONE;
-    c.stack = {TrioCroco::SCREEN,
-               {TrioCroco::BUSH_ITEM, TrioCroco::FRUIT_ITEM, TrioCroco::POTATO_ITEM},
-               ITEM_TRIO_STACKED};
+    c.stack = {TrioCroco::SCREEN, {ITEM_BUSH, ITEM_WEIRD_FRUIT, ITEM_STAR_POTATO}, ITEM_TRIO_STACKED};
     c.tarantula = {Tarant::kScreen, {Tarant::ANSWERS.begin(), Tarant::ANSWERS.end()}};
     c.ghost = {GhostQuest::kScreen, {GhostQuest::HEARD_WORD}};
     c.caveScreen = Game::CAVE_SCREEN;

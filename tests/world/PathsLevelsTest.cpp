@@ -279,3 +279,64 @@ TEST(PathsLevels, WalksOut) {
     EXPECT_TRUE(same(PathsLevels::extraZoneWalk(29, {100, 155}).target, {166, 155}));
     EXPECT_TRUE(same(PathsLevels::extraZoneWalk(29, {165, 155}).target, {164, 155}));
 }
+
+// The taps each exit zone takes, at its edges: the inner edge of a side zone and the upper edge of
+// a bottom zone are outside it, every other edge inside.
+TEST(PathsLevels, ExitTapZonesTakeTapsUpToTheirEdges) {
+    struct Case {
+        int screen, direction;
+        Vec2 in, out;
+    };
+    const float hero = 50;
+    const Case cases[] = {
+        {1, EXIT_RIGHT, {285.01f, 157}, {285, 157}},  // 35 inside the exit's x, open
+        {1, EXIT_RIGHT, {400, 127}, {300, 126.9f}},   // to the edge and past it; from 30 above its y
+        {1, EXIT_RIGHT, {300, 197}, {300, 197.1f}},   // to 40 below
+        {1, EXIT_LEFT, {34.99f, 157}, {35, 157}},
+        {1, EXIT_LEFT, {-50, 197}, {10, 197.1f}},
+        {5, EXIT_BOTTOM, {98, 220.01f}, {98, 220}},  // from 20 above its y, open
+        {5, EXIT_BOTTOM, {68, 300}, {67.9f, 230}},   // 30 either side of its x
+        {5, EXIT_BOTTOM, {128, 230}, {128.1f, 230}},
+        {6, EXIT_TOP, {148, 144 - hero}, {148, 144 - hero - 0.1f}},  // a hero's height above its y
+        {6, EXIT_TOP, {118, 174}, {118, 174.1f}},                    // to 30 below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "screen " << c.screen << " exit " << c.direction);
+        const std::optional<TapZone> zone = PathsLevels::exitTapZone(c.screen, c.direction, hero);
+        ASSERT_TRUE(zone.has_value());
+        EXPECT_TRUE(zone->contains(c.in));
+        EXPECT_FALSE(zone->contains(c.out));
+    }
+    // No exit on that side; a link to the next world (screen 17's top, 66's right).
+    EXPECT_FALSE(PathsLevels::exitTapZone(1, EXIT_TOP, hero).has_value());
+    EXPECT_FALSE(PathsLevels::exitTapZone(17, EXIT_TOP, hero).has_value());
+    EXPECT_FALSE(PathsLevels::exitTapZone(66, EXIT_RIGHT, hero).has_value());
+    EXPECT_TRUE(PathsLevels::exitTapZone(71, EXIT_RIGHT, hero).has_value());  // 72 is in world 4 too
+
+    // Cut to the design area for drawing: the side zone of screen 1 ends at the edge.
+    const platform::Rect right = PathsLevels::exitTapZone(1, EXIT_RIGHT, hero)->within({{0, 0}, {320, 240}});
+    EXPECT_TRUE(same(right.origin, {285, 127}));
+    EXPECT_TRUE(same({right.size.width, right.size.height}, {35, 70}));
+    const platform::Rect none = PathsLevels::exitTapZone(1, EXIT_RIGHT, hero)->within({{0, 0}, {100, 100}});
+    EXPECT_EQ(none.size.width, 0.f);
+}
+
+TEST(PathsLevels, ExtraTapZonesReachFromTheirExitToTheEdge) {
+    const std::optional<ExtraTapZone> rope = PathsLevels::extraTapZone(29);
+    ASSERT_TRUE(rope.has_value());
+    EXPECT_EQ(rope->direction, EXIT_BOTTOM);
+    EXPECT_TRUE(rope->zone.contains({149, 180}));  // 30 above the bottom exit (149, 210)
+    EXPECT_FALSE(rope->zone.contains({149, 179.9f}));
+    EXPECT_TRUE(rope->zone.contains({179, 400}));
+    EXPECT_FALSE(rope->zone.contains({179.1f, 200}));
+    for (const int screen : {33, 61}) {
+        const std::optional<ExtraTapZone> up = PathsLevels::extraTapZone(screen);
+        ASSERT_TRUE(up.has_value()) << screen;
+        const Vec2 e = PathsLevels::exits(screen).topExit;
+        EXPECT_EQ(up->direction, EXIT_TOP);
+        EXPECT_TRUE(up->zone.contains({e.x - 30, e.y}));
+        EXPECT_TRUE(up->zone.contains({e.x + 30, -100}));
+        EXPECT_FALSE(up->zone.contains({e.x, e.y + 0.1f}));
+    }
+    EXPECT_FALSE(PathsLevels::extraTapZone(39).has_value());
+}

@@ -88,7 +88,8 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
         case Art::CUTSCENE_FRAME: {
             paint::Point from, to;
             tables::cutsceneMotion(e.index, c.width(), c.height(), from, to);
-            paint::cutsceneFrame(c, e.label, e.frame, e.frameCount, from, to, kHeroFrame);
+            paint::cutsceneFrame(c, e.label, e.frame, e.frameCount, from, to, kHeroFrame,
+                                 tables::cutsceneHidesHero(e.index));
             break;
         }
         case Art::ROOM_BACKGROUND:

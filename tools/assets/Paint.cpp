@@ -616,7 +616,7 @@ void objectFrame(Canvas& c, const std::string& name, int object, int state, int 
 }
 
 void cutsceneFrame(Canvas& c, const std::string& name, int frame, int frames, Point from, Point to,
-                   Point heroSize) {
+                   Point heroSize, bool withHero) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
@@ -627,12 +627,14 @@ void cutsceneFrame(Canvas& c, const std::string& name, int frame, int frames, Po
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     // The hero on her way, her top-left corner moving from `from` to `to`.
-    const double x = from.x + (to.x - from.x) * t, y = from.y + (to.y - from.y) * t;
-    Pose pose;
-    pose.facing = std::fabs(to.x - from.x) >= std::fabs(to.y - from.y) ? (to.x >= from.x ? 0 : 2)
-                                                                       : (to.y >= from.y ? 1 : 3);
-    pose.stride = std::sin(kPi * frame / 2.0);
-    girl(cr, x + heroSize.x / 2, y + heroSize.y, heroSize.y - 2, pose);
+    if (withHero) {
+        const double x = from.x + (to.x - from.x) * t, y = from.y + (to.y - from.y) * t;
+        Pose pose;
+        pose.facing = std::fabs(to.x - from.x) >= std::fabs(to.y - from.y) ? (to.x >= from.x ? 0 : 2)
+                                                                           : (to.y >= from.y ? 1 : 3);
+        pose.stride = std::sin(kPi * frame / 2.0);
+        girl(cr, x + heroSize.x / 2, y + heroSize.y, heroSize.y - 2, pose);
+    }
     const double text = std::clamp(std::min(w, h) / 7, 5.0, 11.0);
     label(cr, name, w / 2, text, text, w - 4, {0.95, 0.9, 1});
     label(cr, numberText(frame) + "/" + numberText(frames), w / 2, h - text, text, w - 4, {1, 1, 0.7});

@@ -55,9 +55,10 @@ void backgroundForeground(Canvas& c, const ScreenInfo& s);
 void heroSheet(Canvas& c, int sheet, int frames, Point frameSize);
 // Picture `frame` of `frames` of an object's state: a labelled shape in the state's colour.
 void objectFrame(Canvas& c, const std::string& name, int object, int state, int frame, int frames);
-// Picture `frame` of `frames` of a cutscene: the hero moving from `from` to `to` (canvas points).
+// Picture `frame` of `frames` of a cutscene: the hero moving from `from` to `to` (canvas points),
+// unless the game shows the hero herself while it plays (`withHero` false).
 void cutsceneFrame(Canvas& c, const std::string& name, int frame, int frames, Point from, Point to,
-                   Point heroSize);
+                   Point heroSize, bool withHero);
 void roomBackground(Canvas& c, int variant);
 void roomFrame(Canvas& c, int animation, int frame, int frames, Point heroSize);
 void menuPlane(Canvas& c, int plane);

@@ -65,4 +65,8 @@ void cutsceneMotion(int id, double w, double h, paint::Point& from, paint::Point
     from = triggered ? inside(c.triggerPoint.x, c.triggerPoint.y) : paint::Point{w - hw - to.x, to.y};
 }
 
+bool cutsceneHidesHero(int id) {
+    return !AnimationsDatabase::cutscenes[id].heroShown;
+}
+
 }  // namespace tables

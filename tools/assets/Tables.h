@@ -9,5 +9,7 @@ namespace tables {
 paint::ScreenInfo screenInfo(int screen);
 // Where the hero's top-left corner goes during cutscene `id`, relative to a `w` x `h` picture.
 void cutsceneMotion(int id, double w, double h, paint::Point& from, paint::Point& to);
+// Whether the game hides the hero while cutscene `id` plays, so that its pictures show her instead.
+bool cutsceneHidesHero(int id);
 
 }  // namespace tables

@@ -9,6 +9,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/Texture.h"
+#include "platform/sdl/BitmapFont.h"
 #include "platform/sdl/ImageLoader.h"
 #include "platform/sdl/PixelMemory.h"
 #include "platform/sdl/TexelSpan.h"
@@ -27,6 +28,7 @@ struct RendererCore {
     float flipHeight = 0.f;
     unsigned long decodes = 0;
     std::vector<CopyRecord>* copyLog = nullptr;
+    SdlRenderer::OverlayPainter overlay;
     // Textures let go of, freed a few at a time after the frames that follow: freeing the pixels of
     // a whole screen at once (the intro room's 166 frames) would take a frame's time by itself.
     struct Retired {
@@ -334,7 +336,45 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     SDL_RenderGeometry(core_->renderer, handle->texture, vertices, 4, indices, 6);
 }
 
+void SdlRenderer::setOverlayPainter(OverlayPainter painter) {
+    core_->overlay = std::move(painter);
+}
+
+void SdlRenderer::fillRect(int x, int y, int w, int h, Colour colour, std::uint8_t alpha) {
+    // Clipped here, in whole pixels, so that huge rectangles never reach SDL's arithmetic.
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = int(std::min<long long>((long long)x + w, core_->width));
+    const int bottom = int(std::min<long long>((long long)y + h, core_->height));
+    if (right <= left || bottom <= top || alpha == 0) return;
+    SDL_SetRenderDrawBlendMode(core_->renderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(core_->renderer, colour.r, colour.g, colour.b, alpha);
+    const SDL_Rect r{left, top, right - left, bottom - top};
+    SDL_RenderFillRect(core_->renderer, &r);
+}
+
+void SdlRenderer::outlineRect(int x, int y, int w, int h, int thickness, Colour colour) {
+    if (w <= 0 || h <= 0 || thickness <= 0) return;
+    const int tx = std::min(thickness, w), ty = std::min(thickness, h);
+    fillRect(x, y, w, ty, colour);
+    fillRect(x, y + h - ty, w, ty, colour);
+    fillRect(x, y + ty, tx, h - 2 * ty, colour);
+    fillRect(x + w - tx, y + ty, tx, h - 2 * ty, colour);
+}
+
+void SdlRenderer::drawText(int x, int y, std::string_view text, int scale, Colour colour) {
+    if (scale <= 0) return;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const BitmapFont::Glyph& glyph = BitmapFont::glyph(text[i]);
+        const int left = x + int(i) * BitmapFont::kAdvance * scale;
+        for (int row = 0; row < BitmapFont::kGlyphHeight; ++row)
+            for (int col = 0; col < BitmapFont::kGlyphWidth; ++col)
+                if (glyph[row] & (1 << (BitmapFont::kGlyphWidth - 1 - col)))
+                    fillRect(left + col * scale, y + row * scale, scale, scale, colour);
+    }
+}
+
 void SdlRenderer::endFrame() {
+    if (core_->overlay) core_->overlay(*this);
     if (!core_->target) {
         SDL_RenderFlush(core_->renderer);
         core_->freeRetired(kFreeBudgetMs);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -31,6 +34,11 @@ struct CopyRecord {
     unsigned char alpha;
     bool blend;    // drawn with SDL_BLENDMODE_BLEND (else SDL_BLENDMODE_NONE)
     bool decoded;  // the picture was decoded for this copy (its first since it was loaded)
+};
+
+// A colour drawn over the frame.
+struct Colour {
+    std::uint8_t r = 0, g = 0, b = 0;
 };
 
 // Draws quads into a frame buffer of fixed pixel size: either a memory surface (SDL's software
@@ -75,6 +83,20 @@ class SdlRenderer : public Renderer {
     void setCopyLog(std::vector<CopyRecord>* log);
     // Where the frame is shown in the window's drawable area; offscreen renderers answer the frame.
     Viewport viewport() const;
+
+    // Called at the end of every frame, after the scene and before the frame is shown (so what it
+    // draws is in the frame's screenshot too), to draw over the frame with the calls below. An empty
+    // one draws nothing.
+    using OverlayPainter = std::function<void(SdlRenderer&)>;
+    void setOverlayPainter(OverlayPainter painter);
+    // Drawing over the frame, in frame pixels (origin top-left, y down), clipped to the frame. A
+    // rectangle x, y, w, h covers the pixels x .. x + w - 1 and y .. y + h - 1.
+    void fillRect(int x, int y, int w, int h, Colour colour, std::uint8_t alpha = 255);
+    // The rectangle's border, `thickness` pixels inside its edges.
+    void outlineRect(int x, int y, int w, int h, int thickness, Colour colour);
+    // `text` in the built-in font (BitmapFont), `scale` pixels a font pixel, from its top-left
+    // corner at (x, y).
+    void drawText(int x, int y, std::string_view text, int scale, Colour colour);
 
   private:
     explicit SdlRenderer(std::shared_ptr<RendererCore> core);

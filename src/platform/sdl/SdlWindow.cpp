@@ -95,6 +95,9 @@ bool Window::translate(const void* sdlEvent, WindowEvent& event) {
                 case SDLK_F12:
                     event.type = Type::Screenshot;
                     return true;
+                case SDLK_F3:
+                    event.type = Type::ToggleOverlay;
+                    return true;
                 default:
                     return false;
             }
@@ -154,12 +157,33 @@ bool Window::isFullscreen() const {
 }
 
 void Window::pushScreenshotKey() {
+    pushKey(WindowEvent::Type::Screenshot);
+}
+
+void Window::pushKey(WindowEvent::Type type) {
+    SDL_Keycode sym = SDLK_UNKNOWN;
+    switch (type) {
+        case WindowEvent::Type::Back:
+            sym = SDLK_ESCAPE;
+            break;
+        case WindowEvent::Type::ToggleFullscreen:
+            sym = SDLK_F11;
+            break;
+        case WindowEvent::Type::Screenshot:
+            sym = SDLK_F12;
+            break;
+        case WindowEvent::Type::ToggleOverlay:
+            sym = SDLK_F3;
+            break;
+        default:
+            return;
+    }
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.windowID = SDL_GetWindowID(window_.get());
     e.key.state = SDL_PRESSED;
-    e.key.keysym.scancode = SDL_SCANCODE_F12;
-    e.key.keysym.sym = SDLK_F12;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    e.key.keysym.sym = sym;
     SDL_PushEvent(&e);
 }
 

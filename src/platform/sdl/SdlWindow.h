@@ -20,6 +20,7 @@ struct WindowEvent {
         Back,              // Escape or Backspace
         ToggleFullscreen,  // F11
         Screenshot,        // F12
+        ToggleOverlay,     // F3
         Minimized,
         Restored,  // shown again after being minimised
     };
@@ -53,6 +54,9 @@ class Window {
     bool isFullscreen() const;
     // Queues an F12 press as if it came from the keyboard.
     void pushScreenshotKey();
+    // Queues the press of the key that makes a Back (Escape), ToggleFullscreen (F11), Screenshot
+    // (F12) or ToggleOverlay (F3) event, as if it came from the keyboard; nothing for other types.
+    void pushKey(WindowEvent::Type type);
 
   private:
     Window(std::shared_ptr<SDL_Window> window, int w, int h);
