@@ -48,6 +48,15 @@ void InteractiveObject::addPicture(int s, int index) {
     layer->addChild(sprite, sprite->getLocalZOrder());
 }
 
+// An outcome plays its pictures once through: the one passed lets its decoded pixels go (decoded
+// again should a failure play again), the one after the shown one is named to be decoded ahead.
+void InteractiveObject::passOutcomePicture(int shown) {
+    if (Sprite* passed = picture(state, shown - 1); passed && passed->getTexture())
+        passed->getTexture()->unload();
+    if (Sprite* next = picture(state, shown + 1); next && next->getTexture())
+        platform::Director::getInstance()->getTextureCache().addPrefetch(next->getTexture()->path());
+}
+
 void InteractiveObject::removePicture(int s, int index) {
     if (Sprite* sprite = picture(s, index)) sprite->removeFromParent();
 }
@@ -132,6 +141,10 @@ void InteractiveObject::changeState(State newState) {
     useRequested = false;
     failRequested = false;
     removeStatePictures(state);
+    // An outcome over, none of its pictures stays decoded.
+    if (state == OBJECT_FAILURE || state == OBJECT_SUCCESS)
+        for (const auto& sprite : frames[state])
+            if (sprite && sprite->getTexture()) sprite->getTexture()->unload();
     state = newState;
     counter = 0;
     if (newState != OBJECT_IDLE && animations[newState].frameCount > 0) {
@@ -167,6 +180,7 @@ void InteractiveObject::animateObject() {
         removePicture(state, f - 1);
         addPicture(state, f);
         currentFrame = f;
+        if (state == OBJECT_FAILURE || state == OBJECT_SUCCESS) passOutcomePicture(f);
         return;
     }
     switch (state) {

@@ -102,6 +102,7 @@ class InteractiveObject : public platform::Ref {
     void addPicture(int s, int index);
     void removePicture(int s, int index);
     void removeStatePictures(int s);
+    void passOutcomePicture(int shown);
     // The plant's failure with only the fly, which ends early.
     bool flyOnlyFailure() const;
     void sing();
