@@ -1,21 +1,18 @@
 // The frames that change screens (unload, load, first draw), measured in one run three ways, with
 // the scale-2 pack and SDL's software renderer:
-//   lazy     pictures decoded when first drawn (the engine's default);
-//   ahead    the same, with the next screen's pictures asked for when its fade starts
-//            (TextureCache::prefetch), as the game is to do, so the backend decodes them meanwhile;
+//   lazy     every picture decoded when first drawn: the pictures the game names ahead are ignored;
+//   game     the game's own decoding ahead: the next screen's pictures, named when the fade before
+//            it starts, decoded by the backend's worker meanwhile (the default);
 //   eager    every picture decoded when its texture is made, for comparison.
-// The lists for `ahead` are what the lazy run decoded on arriving at each screen.
+// For each change: its slowest frame, and how many pictures its frames still decoded on the spot.
 //   build/bench/SdlChangeBench [ASSET_DIR]
 #include <cstdio>
 #include <filesystem>
 #include <limits>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
-#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/sdl/ImageLoader.h"
 #include "platform/sdl/SdlImageSource.h"
@@ -25,8 +22,20 @@ namespace {
 
 using platform::sdl::ImageLoader;
 
-enum class Mode { Lazy, Ahead, Eager };
-const char* const kModeNames[] = {"lazy", "ahead", "eager"};
+enum class Mode { Lazy, Game, Eager };
+constexpr Mode kModes[] = {Mode::Lazy, Mode::Game, Mode::Eager};
+const char* const kModeNames[] = {"lazy", "game", "eager"};
+
+// Sizes from the files; what the game names ahead goes nowhere.
+class NothingAhead : public platform::ImageSource {
+  public:
+    explicit NothingAhead(std::shared_ptr<ImageLoader> loader)
+        : inner_(std::make_unique<platform::sdl::SdlImageSource>(loader)) {}
+    std::optional<platform::ImageSize> probe(const std::string& path) override { return inner_->probe(path); }
+
+  private:
+    std::unique_ptr<platform::ImageSource> inner_;
+};
 
 // Decodes each picture as soon as its texture is made, on the loader's worker, waiting for it.
 class EagerImages : public platform::ImageSource {
@@ -50,74 +59,58 @@ class EagerImages : public platform::ImageSource {
 void useBackend(Mode mode) {
     HeadlessGame::setRenderingBackendFactory([mode](int w, int h, std::string* error) {
         platform::Backend backend;
-        if (mode == Mode::Eager) {
-            auto loader = std::make_shared<ImageLoader>(std::numeric_limits<std::size_t>::max());
-            backend.images = std::make_unique<EagerImages>(loader);
-            backend.renderer = platform::sdl::SdlRenderer::createOffscreen(w, h, error, loader);
-        } else {
+        if (mode == Mode::Game) {
             backend = platform::sdl::makeOffscreenBackend(w, h, false);
+        } else {
+            const std::size_t budget =
+                mode == Mode::Eager ? std::numeric_limits<std::size_t>::max() : ImageLoader::kDefaultBudget;
+            auto loader = std::make_shared<ImageLoader>(budget);
+            if (mode == Mode::Eager)
+                backend.images = std::make_unique<EagerImages>(loader);
+            else
+                backend.images = std::make_unique<NothingAhead>(loader);
+            backend.renderer = platform::sdl::SdlRenderer::createOffscreen(w, h, error, loader);
         }
         if (!backend.renderer && error) *error = "SDL cannot make a memory surface";
         return backend;
     });
 }
 
-// What one run saw: the time of every frame, and the pictures decoded in each.
-struct Frames {
-    std::vector<double> ms;
-    std::vector<std::vector<std::string>> decoded;
-};
-
-class Recorder {
-  public:
-    explicit Recorder(HeadlessGame& game) : game_(game) {
-        platform::sdl::currentRenderer()->setCopyLog(&log_);
-    }
-    ~Recorder() { platform::sdl::currentRenderer()->setCopyLog(nullptr); }
-    double step() {
-        const double t0 = bench::nowMs();
-        game_.step(1);
-        const double ms = bench::nowMs() - t0;
-        frames.ms.push_back(ms);
-        std::vector<std::string> decoded;
-        for (const auto& copy : log_)
-            if (copy.decoded) decoded.push_back(copy.path);
-        frames.decoded.push_back(std::move(decoded));
-        return ms;
-    }
-    Frames frames;
-
-  private:
-    HeadlessGame& game_;
-    std::vector<platform::sdl::CopyRecord> log_;
-};
-
-void prefetch(const std::vector<std::string>& paths) {
-    platform::Director::getInstance()->getTextureCache().prefetch(paths);
+// Pictures decoded on the spot by the frames run so far.
+unsigned long decodedOnTheSpot() {
+    return platform::sdl::currentRenderer()->loader().decodedWhenTaken();
 }
 
+// One change: its slowest frame and the pictures its frames decoded on the spot, by mode.
 struct Change {
     std::string name;
-    double ms[3] = {0, 0, 0};  // by mode: the slowest frame of the change
+    double ms[3] = {0, 0, 0};
+    unsigned long misses[3] = {0, 0, 0};
 };
 
+double timedStep(HeadlessGame& game) {
+    const double t0 = bench::nowMs();
+    game.step(1);
+    return bench::nowMs() - t0;
+}
+
 // The top-level screens at 960 x 720: splash to splash, to the menu, the menu to the intro room, the
-// room to the title, the title to play. The slowest frame from the fade's middle to a few frames after.
+// room to the title, the title to play. Each change from the start of its fade to 30 frames after
+// the next screen is installed.
 void topLevelTour(const std::string& assets, std::vector<Change>& changes) {
     static const char* const kNames[] = {"maker splash", "partner splash", "menu",   "room",
                                          "title",        "play",           "endings"};
-    std::map<int, std::vector<std::string>> arrivals;  // screen -> what the lazy run decoded there
-    for (Mode mode : {Mode::Lazy, Mode::Ahead, Mode::Eager}) {
+    for (Mode mode : kModes) {
         useBackend(mode);
         bench::SaveFolder saves;
         HeadlessGame game(bench::options(assets, 960, 720, saves));
         game.start();
-        Recorder rec(game);
         int top = bench::activeScreen();
         bool changing = false, inChange = false;
         int changeEnd = -1;
         std::size_t index = 0;
         double slowest = 0;
+        unsigned long missesBefore = 0;
         for (int frame = 0; frame < 3800; ++frame) {
             if (frame == 1100) game.touchDown(140, 228);  // new game
             if (frame == 1101) game.touchUp(140, 228);
@@ -126,12 +119,12 @@ void topLevelTour(const std::string& assets, std::vector<Change>& changes) {
             const MainScene* machine = MainScene::mainScene;
             const bool nowChanging = machine && machine->changingScreen;
             if (nowChanging && !changing) {
-                if (mode == Mode::Ahead) prefetch(arrivals[machine->requestedScreen]);
                 inChange = true;
                 slowest = 0;
+                missesBefore = decodedOnTheSpot();
             }
             changing = nowChanging;
-            const double ms = rec.step();
+            const double ms = timedStep(game);
             if (inChange) slowest = std::max(slowest, ms);
             const int now = bench::activeScreen();
             if (now != top) {
@@ -140,12 +133,9 @@ void topLevelTour(const std::string& assets, std::vector<Change>& changes) {
                 changeEnd = frame + 30;
                 top = now;
             }
-            if (mode == Mode::Lazy && frame <= changeEnd) {
-                const auto& decoded = rec.frames.decoded.back();
-                arrivals[top].insert(arrivals[top].end(), decoded.begin(), decoded.end());
-            }
             if (inChange && frame == changeEnd) {
-                changes[index++].ms[int(mode)] = slowest;
+                changes[index].ms[int(mode)] = slowest;
+                changes[index++].misses[int(mode)] = decodedOnTheSpot() - missesBefore;
                 inChange = false;
             }
         }
@@ -153,31 +143,29 @@ void topLevelTour(const std::string& assets, std::vector<Change>& changes) {
 }
 
 // Play screens: a tour of warps to every screen, one world after another, each warp a 60-frame fade
-// then the change; the slowest frame of each warp.
-void playTour(const std::string& assets, int w, int h, std::vector<double> (&slowest)[3]) {
-    std::map<int, std::vector<std::string>> arrivals;
-    for (Mode mode : {Mode::Lazy, Mode::Ahead, Mode::Eager}) {
+// then the change; the slowest frame of each warp and the pictures decoded on the spot over all.
+struct PlayTour {
+    std::vector<double> slowest[3];
+    unsigned long misses[3] = {0, 0, 0};
+};
+
+void playTour(const std::string& assets, int w, int h, PlayTour& tour) {
+    for (Mode mode : kModes) {
         useBackend(mode);
         bench::SaveFolder saves;
         HeadlessGame game(bench::options(assets, w, h, saves));
         game.start();
         game.play(0);
         game.step(120);
-        Recorder rec(game);
+        const unsigned long before = decodedOnTheSpot();
         for (int screen = 2; screen <= 72; ++screen) {
             Game* play = dynamic_cast<Game*>(MainScene::currentLayer);
             if (!play || !play->warpTo(screen)) continue;
-            if (mode == Mode::Ahead) prefetch(arrivals[screen]);
             double worst = 0;
-            for (int k = 0; k < 90; ++k) {
-                worst = std::max(worst, rec.step());
-                if (mode == Mode::Lazy) {
-                    const auto& decoded = rec.frames.decoded.back();
-                    arrivals[screen].insert(arrivals[screen].end(), decoded.begin(), decoded.end());
-                }
-            }
-            slowest[int(mode)].push_back(worst);
+            for (int k = 0; k < 90; ++k) worst = std::max(worst, timedStep(game));
+            tour.slowest[int(mode)].push_back(worst);
         }
+        tour.misses[int(mode)] = decodedOnTheSpot() - before;
     }
 }
 
@@ -189,20 +177,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SdlChangeBench: no asset pack in %s\n", assets.c_str());
         return 1;
     }
-    std::printf("slowest frame of each change, SDL software renderer (lazy | decoded ahead | eager)\n");
+    std::printf(
+        "slowest frame of each change, SDL software renderer; in brackets the pictures its frames "
+        "decoded on the spot (lazy | the game's own decoding ahead | eager)\n");
     std::vector<Change> changes;
     topLevelTour(assets, changes);
     for (const Change& c : changes)
-        std::printf("%-32s 960x720  lazy %7.2f ms  ahead %7.2f ms  eager %8.2f ms  lazy/eager %.3f\n",
-                    c.name.c_str(), c.ms[0], c.ms[1], c.ms[2], c.ms[2] > 0 ? c.ms[0] / c.ms[2] : 0.0);
+        std::printf(
+            "%-32s 960x720  lazy %7.2f ms (%3lu)  game %7.2f ms (%3lu)  eager %8.2f ms  game/eager %.3f\n",
+            c.name.c_str(), c.ms[0], c.misses[0], c.ms[1], c.misses[1], c.ms[2],
+            c.ms[2] > 0 ? c.ms[1] / c.ms[2] : 0.0);
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{640, 480}, {960, 720}}) {
-        std::vector<double> slowest[3];
-        playTour(assets, w, h, slowest);
-        std::printf("play screen changes (%zu warps) %4dx%-4d", slowest[0].size(), w, h);
+        PlayTour tour;
+        playTour(assets, w, h, tour);
+        std::printf("play screen changes (%zu warps) %4dx%-4d", tour.slowest[0].size(), w, h);
         for (int m = 0; m < 3; ++m)
-            std::printf("  %s median %6.2f max %6.2f ms", kModeNames[m], bench::median(slowest[m]),
-                        bench::maximum(slowest[m]));
-        std::printf("  lazy/eager (medians) %.3f\n", bench::median(slowest[0]) / bench::median(slowest[2]));
+            std::printf("  %s median %6.2f max %6.2f ms (%lu)", kModeNames[m], bench::median(tour.slowest[m]),
+                        bench::maximum(tour.slowest[m]), tour.misses[m]);
+        std::printf("  game/eager (medians) %.3f\n",
+                    bench::median(tour.slowest[1]) / bench::median(tour.slowest[2]));
     }
     return 0;
 }

@@ -31,6 +31,12 @@ void Cascade::updateCascade() {
     counter += 1;
 }
 
+std::vector<std::string> Cascade::pictures() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < FRAME_COUNT; ++i) paths.push_back(framePath(i));
+    return paths;
+}
+
 void Cascade::addCascadeToLayer() {
     for (auto& f : frames) {
         if (f) layer->addChild(f, Z_ORDER);

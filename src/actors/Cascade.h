@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "actors/PictureCycle.h"
 #include "platform/Factory.h"
@@ -26,6 +27,8 @@ class Cascade : public platform::Ref {
     void updateCascade();
     // Adds the three pictures to the layer (when screen 19 is shown).
     void addCascadeToLayer();
+    // The waterfall's pictures.
+    static std::vector<std::string> pictures();
 
     platform::Size layoutSize;
     platform::Layer* layer = nullptr;  // not owned

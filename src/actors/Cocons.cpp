@@ -54,6 +54,12 @@ bool Cocons::initCocons(platform::Layer* aLayer) {
     return true;
 }
 
+std::vector<std::string> Cocons::pictures() {
+    std::vector<std::string> paths;
+    for (char letter : LETTERS) paths.push_back(cocoonPath(letter));
+    return paths;
+}
+
 void Cocons::addCoconsToLayer() {
     for (Cocoon& c : cocoons) layer->addChild(c.sprite, Z_ORDER);
 }

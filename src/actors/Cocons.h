@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -45,6 +46,8 @@ class Cocons : public platform::Ref {
     bool handleTap(platform::Vec2 point);
     // Adds the six cocoons to the layer when screen 57 is shown.
     void addCoconsToLayer();
+    // The pictures of the six cocoons.
+    static std::vector<std::string> pictures();
     // Taps are taken exactly while visible: the play layer passes true on screen 57 only. A
     // rewarded set of cocoons stays hidden.
     void setCoconsVisible(bool visible);

@@ -128,6 +128,12 @@ void Froggs::emptyRing() {
     ringPos = 0;
 }
 
+std::vector<std::string> Froggs::pictures() {
+    std::vector<std::string> paths = {WATER0_PICTURE, WATER1_PICTURE, BRANCH_PICTURE, SHEET_PICTURE};
+    for (char letter : LETTERS) paths.push_back(letterPath(letter));
+    return paths;
+}
+
 void Froggs::addFroggsToLayer() {
     layer->addChild(water0, SCENERY_Z_ORDER);
     layer->addChild(water1, SCENERY_Z_ORDER);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -85,6 +86,8 @@ class Froggs : public platform::Ref {
     void setFroggsVisible(bool visible);
     // Adds the pond to the layer when screen 3 is shown; the ring starts empty on every visit.
     void addFroggsToLayer();
+    // The pictures the pond shows on screen 3.
+    static std::vector<std::string> pictures();
 
     // Frog j's tap area in design points: its frame at its resting place.
     platform::Rect frogArea(int j) const;

@@ -32,6 +32,12 @@ bool IntroWorld::initIntro(platform::Layer* aLayer, Player* aHero) {
     return true;
 }
 
+std::vector<std::string> IntroWorld::pictures() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < BEAM_COUNT; ++i) paths.push_back(beamPath(i));
+    return paths;
+}
+
 void IntroWorld::addIntroToLayer() {
     for (auto& b : beams) layer->addChild(b, BEAM_Z_ORDER);
 }

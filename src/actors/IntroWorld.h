@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -40,6 +41,8 @@ class IntroWorld : public platform::Ref {
     bool initIntro(platform::Layer* layer, Player* hero);
     // Adds the beams to the layer.
     void addIntroToLayer();
+    // The three beams.
+    static std::vector<std::string> pictures();
     // Once per frame while the intro runs (before the hero's own update).
     void updateIntro();
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "actors/FireflyDrift.h"
 #include "platform/Factory.h"
@@ -29,6 +31,7 @@ class LuciolesDeco : public platform::Ref {
     void updateLuciolesDeco();
     // Puts the ten pictures into the layer (after it lost its children to a change of screen).
     void addLuciolesToLayer();
+    static std::vector<std::string> pictures() { return {PICTURE}; }
     void releaseDatas();
 
     platform::Size layoutSize;

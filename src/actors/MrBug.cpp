@@ -28,6 +28,13 @@ std::uint8_t blinkOpacity(int frames) {
 
 }  // namespace
 
+std::vector<std::string> MrBug::pictures() {
+    std::vector<std::string> paths;
+    for (int i = 0; i < kPictureCount; ++i)
+        paths.push_back(picturePath(i < kFlapFrames ? LEFT : RIGHT, i % kFlapFrames + 1));
+    return paths;
+}
+
 std::string MrBug::picturePath(Direction d, int picture) {
     char path[64];
     std::snprintf(path, sizeof path, d == LEFT ? "Images/mrmouche/FlyL%d.png" : "Images/mrmouche/FlyR%d.png",

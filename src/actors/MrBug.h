@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -23,6 +24,8 @@ class MrBug : public platform::Ref {
     static constexpr int kZOrder = 15;
     // Picture 1..10 of the flap facing `direction`.
     static std::string picturePath(Direction direction, int picture);
+    // Every picture of the flap, both ways, in the order the fly makes them.
+    static std::vector<std::string> pictures();
 
     // Retained: the caller owns one reference. Null without a hero.
     static MrBug* create(platform::Layer* layer, Player* hero);

@@ -81,16 +81,32 @@ void Rain::updateRain() {
         }
     } else {
         PictureCycle::step(impacts, shownFrame, counter);
-        const int shown = counter / FRAMES_PER_SHEET % SHEET_COUNT;
-        for (int i = 0; i < SHEET_COUNT; ++i) {
-            if (sheets[i]) sheets[i]->setVisible(i == shown);
-        }
+        showSheet();
     }
     counter += 1;
+}
+
+void Rain::showSheet() {
+    const int shown = counter / FRAMES_PER_SHEET % SHEET_COUNT;
+    for (int i = 0; i < SHEET_COUNT; ++i) {
+        if (sheets[i]) sheets[i]->setVisible(i == shown);
+    }
+}
+
+std::vector<std::string> Rain::pictures(int s) {
+    if (s < FIRST_SCREEN || s > LAST_SCREEN) return {};
+    if (usesDrops(s)) return {DROP_PICTURE};
+    std::vector<std::string> paths;
+    for (int i = 0; i < IMPACT_COUNT; ++i) paths.push_back(impactPath(s, i));
+    for (int i = 0; i < SHEET_COUNT; ++i) paths.push_back(sheetPath(i));
+    return paths;
 }
 
 void Rain::addRainToLayer() {
     for (int i = 0; i < dropCount; ++i) layer->addChild(drops[i].sprite, DROP_Z_ORDER);
     for (auto& p : impacts) layer->addChild(p, IMPACT_Z_ORDER);
     for (auto& p : sheets) layer->addChild(p, SHEET_Z_ORDER);
+    // Only the rain picture the next update shows: the arrival frame, under the black of the fade,
+    // need not draw all nine full-screen pictures.
+    if (!usesDrops(screen)) showSheet();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "actors/PictureCycle.h"
 #include "platform/Factory.h"
@@ -53,8 +54,12 @@ class Rain : public platform::Ref {
     bool initRain(platform::Layer* layer, int screen);
     // Once per frame while its screen is shown.
     void updateRain();
+    // Of the nine rain pictures, only the one the counter points at is visible.
+    void showSheet();
     // Adds the screen's pictures to the layer (when its screen is shown).
     void addRainToLayer();
+    // The pictures of the rain of `screen` (38..42).
+    static std::vector<std::string> pictures(int screen);
 
     platform::Size layoutSize;
     platform::Layer* layer = nullptr;  // not owned

@@ -62,6 +62,11 @@ void TrioCroco::showPlaced() {
     if (bush) bush->setVisible(bushPlaced);
 }
 
+std::vector<std::string> TrioCroco::pictures(bool stacked) {
+    if (stacked) return {};
+    return {POTATO_PICTURE, FRUIT_PICTURE, BUSH_PICTURE};
+}
+
 void TrioCroco::addTrioToLayer() {
     if (!stacked) {
         layer->addChild(potato, POTATO_Z_ORDER);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/Factory.h"
@@ -45,6 +46,8 @@ class TrioCroco : public platform::Ref {
     bool handleTap(platform::Vec2 point, int selectedItem);
     // Adds the pictures when screen 39 is shown (none once stacked) and undoes a partial stack.
     void addTrioToLayer();
+    // The pictures addTrioToLayer shows: the three, none once stacked.
+    static std::vector<std::string> pictures(bool stacked);
     // Shows or hides the three pictures (hidden while a success cutscene plays on the screen).
     void setTrioVisible(bool visible);
     // The items placed so far (Item values), in the order potato, fruit, bush.

@@ -11,6 +11,10 @@ FadeInOut* FadeInOut::create() {
     return platform::Factory::retained<FadeInOut>(&FadeInOut::initFadeInOut);
 }
 
+std::vector<std::string> FadeInOut::pictures() {
+    return {placement::BLACK_PICTURE};
+}
+
 bool FadeInOut::initFadeInOut() {
     if (!platform::Layer::init()) return false;
     setLocalZOrder(Z_ORDER);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -19,6 +21,8 @@ class FadeInOut : public platform::Layer {
     // reports its opacity but shows nothing.
     static FadeInOut* create();
     bool initFadeInOut();
+    // The overlay's one picture, the black sheet.
+    static std::vector<std::string> pictures();
 
     void fadeIn(int frames);
     void fadeOut(int frames);

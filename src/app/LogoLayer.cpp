@@ -9,15 +9,20 @@ const char* LogoLayer::pictureForFrameWidth(const Pictures& pictures, float fram
     return pictures.back();
 }
 
+const char* LogoLayer::pictureForThisFrame(const Pictures& pictures) {
+    platform::Director* director = platform::Director::getInstance();
+    const platform::View* view = director->getOpenGLView();
+    const float frameWidth = view ? view->getFrameSize().width : director->getWinSize().width;
+    return pictureForFrameWidth(pictures, frameWidth);
+}
+
 bool LogoLayer::initWithPictures(const Pictures& pictures) {
     if (!platform::Layer::init()) return false;
     platform::Director* director = platform::Director::getInstance();
     const platform::Size win = director->getWinSize();
     const platform::Size layout = placement::layoutSize();
 
-    const platform::View* view = director->getOpenGLView();
-    const float frameWidth = view ? view->getFrameSize().width : win.width;
-    picture = platform::Sprite::create(pictureForFrameWidth(pictures, frameWidth));
+    picture = platform::Sprite::create(pictureForThisFrame(pictures));
     if (!picture) return false;
     const platform::Size size = picture->getContentSize();
     if (size.width <= 0.f || size.height <= 0.f) return false;

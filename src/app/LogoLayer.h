@@ -19,6 +19,8 @@ class LogoLayer : public platform::Layer {
 
     // The picture of a family for a frame width in pixels.
     static const char* pictureForFrameWidth(const Pictures& pictures, float frameWidthPixels);
+    // The picture of a family for the device frame in use: the one the layer shows.
+    static const char* pictureForThisFrame(const Pictures& pictures);
 
     platform::RefPtr<platform::Sprite> picture;
 

@@ -138,10 +138,8 @@ void MainScene::update(float) {
             break;
         case SCREEN_GAME:
             // The bands of the play layer's world, rebuilt every frame (world 4 shares world 3's).
-            if (const auto* game = dynamic_cast<const Game*>(currentLayer)) {
-                const int band = std::clamp(game->world, 1, 3);
-                changeLateralLayer(WORLD_BAND_PICTURES[band - 1]);
-            }
+            if (const auto* game = dynamic_cast<const Game*>(currentLayer))
+                changeLateralLayer(worldBandPicture(game->world));
             if (leaveRequested()) {
                 // The last quest's closing leads to the endings; any other way out, to the menu.
                 const auto* game = dynamic_cast<const Game*>(currentLayer);
@@ -174,6 +172,50 @@ void MainScene::setScreen(Screen screen) {
                            (screen == SCREEN_MAKER_SPLASH && from == SCREEN_ENDINGS) ||
                            (from == SCREEN_GAME && screen != SCREEN_ENDINGS);
     if (endsMusic) SFX::volumeDown();
+    platform::Director::getInstance()->getTextureCache().prefetch(screenPictures(screen));
+}
+
+const char* MainScene::worldBandPicture(int world) {
+    return WORLD_BAND_PICTURES[std::size_t(std::clamp(world, 1, 3) - 1)];
+}
+
+std::vector<std::string> MainScene::screenPictures(Screen screen) {
+    std::vector<std::string> paths;
+    const char* band = nullptr;
+    switch (screen) {
+        case SCREEN_MAKER_SPLASH:
+            paths = QuorrinSplash::pictures();
+            break;
+        case SCREEN_PARTNER_SPLASH:
+            paths = OrskSplash::pictures();
+            break;
+        case SCREEN_MENU:
+            paths = GameMenu::pictures();
+            band = MENU_BAND_PICTURE;
+            break;
+        case SCREEN_ROOM:
+            paths = Room::pictures();
+            band = MENU_BAND_PICTURE;
+            break;
+        case SCREEN_TITLE:
+            paths = Title::pictures();
+            break;
+        case SCREEN_GAME: {
+            Game::ScreenFacts facts;
+            const int first = Game::firstScreen(facts);
+            paths = Game::layerPictures();
+            for (const std::string& path : Game::screenPictures(first, facts))
+                if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+            band = worldBandPicture(PathsLevels::worldOfScreen(first));
+            break;
+        }
+        case SCREEN_ENDINGS:
+            paths = Endings::phasePictures(1);
+            band = MENU_BAND_PICTURE;
+            break;
+    }
+    if (band) paths.push_back(band);
+    return paths;
 }
 
 void MainScene::changeGameScreen() {
@@ -241,13 +283,18 @@ void MainScene::changeGameScreen() {
 
 void MainScene::changeLateralLayer(const char* path) {
     if (!lateralLayer) return;
+    // The same picture again (on every frame of play, and across a change that keeps it): the new
+    // sprites share the old ones' texture, so it is not decoded again after the cache was emptied.
+    platform::RefPtr<platform::Texture> same;
+    if (path && leftBand && leftBand->getTexture() && leftBand->getTexture()->path() == path)
+        same = leftBand->getTexture();
     lateralLayer->removeAllChildren();
     leftBand.reset();
     rightBand.reset();
     if (!path) return;
 
-    leftBand = platform::Sprite::create(path);
-    rightBand = platform::Sprite::create(path);
+    leftBand = same ? platform::Sprite::createWithTexture(same) : platform::Sprite::create(path);
+    rightBand = same ? platform::Sprite::createWithTexture(same) : platform::Sprite::create(path);
     const platform::Size layout = placement::layoutSize();
     if (leftBand) {
         placement::setAtPoint(leftBand, -leftBand->getContentSize().width, 0.f, layout);

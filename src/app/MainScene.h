@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/FadeInOut.h"
 #include "platform/Factory.h"
@@ -34,6 +36,8 @@ class MainScene : public platform::Layer {
         "Images/bande_m2.png",
         "Images/bande_m3.png",
     };
+    // The band of world 1..4 (world 4 shares the third).
+    static const char* worldBandPicture(int world);
 
     static constexpr int FIRST_REVEAL_FRAMES = 240;
     static constexpr int CHANGE_FADE_FRAMES = 180;
@@ -63,6 +67,9 @@ class MainScene : public platform::Layer {
     bool init() override;
 
     void setScreen(Screen screen);
+    // The pictures `screen` opens when it is installed (its layer's first, then its side bands), to
+    // be decoded during the fade before it.
+    static std::vector<std::string> screenPictures(Screen screen);
     // Installs the requested screen's layer once the screen is black.
     void changeGameScreen();
     // Replaces the side bands by two sprites of the picture, or removes them for null.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/LogoLayer.h"
 
 // Screen 0: the maker's logo.
@@ -14,6 +17,8 @@ class QuorrinSplash : public LogoLayer {
 
     // Auto-released, or null when the logo is missing.
     static QuorrinSplash* create();
+    // The picture it shows, for the frame in use.
+    static std::vector<std::string> pictures() { return {pictureForThisFrame(PICTURES)}; }
 
   private:
     friend class platform::Factory;

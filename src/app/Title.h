@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/LogoLayer.h"
 
 // Screen 4: the game's title, shown between the intro room and the first play screen.
@@ -14,6 +17,8 @@ class Title : public LogoLayer {
 
     // Auto-released, or null when the picture is missing.
     static Title* create();
+    // The picture it shows, for the frame in use.
+    static std::vector<std::string> pictures() { return {pictureForThisFrame(PICTURES)}; }
 
   private:
     friend class platform::Factory;

@@ -73,6 +73,18 @@ float GameMenu::starStartX(int i) {
     return static_cast<float>(640 + 320 * i + (i % 2) * 1280 + (i % 3) * 960);
 }
 
+std::vector<std::string> GameMenu::pictures() {
+    std::vector<std::string> paths = {placement::BLACK_PICTURE, BACK_PLANE_PICTURE, STAR_PICTURE,
+                                      FRONT_PLANE_PICTURE,      NAV_BAR_PICTURE,    LOAD_PICTURE,
+                                      NEW_GAME_PICTURE,         GALLERY_PICTURE,    GALLERY_FRAME_PICTURE,
+                                      SAVE_FRAME_PICTURE,       THUMBNAILS_PICTURE};
+    for (int k = 0; k < SLOT_COUNT; ++k) paths.push_back(slotPicturePath(k));
+    for (const char* path :
+         {GAUGE_PICTURE, ERASE_POPUP_PICTURE, CONFIRM_POPUP_PICTURE, OK_PICTURE, RETURN_PICTURE})
+        paths.push_back(path);
+    return paths;
+}
+
 GameMenu* GameMenu::create() {
     return platform::Factory::autoreleased<GameMenu>(&GameMenu::init);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -51,6 +52,9 @@ class GameMenu : public platform::Layer {
     static std::string slotPicturePath(int slot);
     // "Images/artworks/artwork%d.jpg" for artwork 0..22 (files 1..23).
     static std::string artworkPath(int artwork);
+    // The pictures the menu makes, each once: those it shows first, then its gallery and save frames
+    // and their popups. An artwork opens only when tapped.
+    static std::vector<std::string> pictures();
 
     // Copied into the game record when a completed slot is replayed; no control of the menu changes them.
     static bool colorOn;

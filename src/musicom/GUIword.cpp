@@ -41,6 +41,13 @@ void GUIword::resetRecord(WordLetter& record) {
     record = WordLetter{};
 }
 
+std::vector<std::string> GUIword::pictures(const std::string& text) {
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i < text.size() && i < std::size_t(kMaxLetters); ++i)
+        if (isLetter(text[i])) paths.push_back(Musicom::letterPicturePath(text[i]));
+    return paths;
+}
+
 void GUIword::changeWord(float x, float y, const std::string& text, bool hideByItself) {
     baseX = x;
     baseY = y;

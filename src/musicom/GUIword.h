@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -47,6 +48,8 @@ class GUIword : public platform::Ref {
     // Starts showing `text` (at most kMaxLetters characters) with its first letter's top-left corner
     // at design point (x, y); the previous letters go at once.
     void changeWord(float x, float y, const std::string& text, bool autoHide);
+    // The letter pictures changeWord opens for `text`.
+    static std::vector<std::string> pictures(const std::string& text);
     // Once per frame while the display is wanted.
     void updateGUIword();
     void playNextLetter();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -33,6 +34,10 @@ class Ghost : public platform::Ref {
     void updateGhost();
     // When its screen is shown: unless done, the song starts over and the sprite joins the layer.
     void addGhostToLayer();
+    // The picture addGhostToLayer shows: none once the ghost is done.
+    static std::vector<std::string> pictures(bool done) {
+        return done ? std::vector<std::string>{} : std::vector<std::string>{PICTURE};
+    }
     void setGhostVisible(bool visible);
 
     platform::Size layoutSize;

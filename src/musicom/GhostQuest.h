@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -41,6 +42,10 @@ class GhostQuest : public platform::Ref {
     void updateGhost();
     // When its screen is shown: unless done, the sprite joins the layer.
     void addGhostToLayer();
+    // The picture addGhostToLayer shows: none once the ghost is done.
+    static std::vector<std::string> pictures(bool done) {
+        return done ? std::vector<std::string>{} : std::vector<std::string>{PICTURE};
+    }
 
     // The play layer's control rule on the quest's screen: control is off while the word has been
     // heard and the quest is not done, and given back during the kReleaseFrames frames after it is

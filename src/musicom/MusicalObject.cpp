@@ -50,6 +50,16 @@ void MusicalObject::startWord() {
     display->changeWord(singer_->wordAt.x, singer_->wordAt.y, singer_->word, true);
 }
 
+std::vector<std::string> MusicalObject::pictures(int aScreen) {
+    std::vector<std::string> paths;
+    for (const Singer& s : kSingers) {
+        if (s.screen != aScreen) continue;
+        paths.push_back(s.sheet);
+        for (const std::string& letter : GUIword::pictures(s.word)) paths.push_back(letter);
+    }
+    return paths;
+}
+
 void MusicalObject::loadObject() {
     if (!singer_) return;
     startWord();

@@ -51,6 +51,8 @@ class MusicalObject : public platform::Ref {
 
     // When its screen is shown: starts the word and adds the sheet to the layer.
     void loadObject();
+    // The sheets of the singers of `screen`, and the letters of their words.
+    static std::vector<std::string> pictures(int screen);
     // Once per frame while its screen is current.
     void updateMusicalObject();
     // When its screen is left: takes the sheet away and clears the word.

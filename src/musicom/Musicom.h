@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -48,6 +49,8 @@ class Musicom : public platform::Ref {
     static constexpr const char* BUTTON_PICTURE = "Images/misc/bouton_musicom_ingame.png";
     // The picture of a letter 'a'..'{' ("Images/musicom/<c>.png"); empty for any other character.
     static std::string letterPicturePath(char c);
+    // The staff, its button and its notes' point, which the Musicom makes.
+    static std::vector<std::string> pictures() { return {STAFF_PICTURE, BUTTON_PICTURE, POINT_PICTURE}; }
     // The index 0..25 of a letter 'a'..'z', or -1.
     static int letterIndex(char c);
 

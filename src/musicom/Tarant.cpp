@@ -38,6 +38,18 @@ platform::Sprite* heldOnLast(const std::array<platform::RefPtr<platform::Sprite>
     return frames[std::size_t(std::min(index, last))];
 }
 
+// Pictures the tarantula will not show again go, decoded pixels and all (the array keeps its size);
+// the last one of an animation is held while it ends.
+template <std::size_t N>
+void letGoBefore(std::array<platform::RefPtr<platform::Sprite>, N>& frames, int index) {
+    for (std::size_t n = 0; n + 1 < N && int(n) < index; ++n) frames[n].reset();
+}
+
+template <std::size_t N>
+void letGoAll(std::array<platform::RefPtr<platform::Sprite>, N>& frames) {
+    for (auto& frame : frames) frame.reset();
+}
+
 }  // namespace
 
 std::string Tarant::standPicture(int n) {
@@ -51,6 +63,21 @@ std::string Tarant::killPicture(int n) {
 }
 std::string Tarant::endPicture(int n) {
     return picture("tarant_fin", n);
+}
+
+std::vector<std::string> Tarant::pictures() {
+    std::vector<std::string> paths;
+    const struct {
+        int count;
+        std::string (*path)(int);
+    } animations[] = {{kStandFrames, &Tarant::standPicture},
+                      {kHappyFrames, &Tarant::happyPicture},
+                      {kKillFrames, &Tarant::killPicture},
+                      {kEndFrames, &Tarant::endPicture}};
+    for (const auto& a : animations)
+        for (int n = 0; n < a.count; ++n) paths.push_back(a.path(n));
+    for (const std::string& path : FadeInOut::pictures()) paths.push_back(path);
+    return paths;
 }
 
 Tarant* Tarant::create(platform::Layer* layer, Musicom* musicom) {
@@ -103,6 +130,11 @@ platform::Sprite* Tarant::pictureForPhase() {
             return p;
         }
         case PHASE_HAPPY: {
+            // Happy once every question is answered: it stands and attacks no more; the happy and
+            // closing animations play once.
+            letGoAll(standFrames);
+            letGoAll(killFrames);
+            letGoBefore(happyFrames, phaseFrames / kFramesPerPicture);
             platform::Sprite* p = heldOnLast(happyFrames, phaseFrames / kFramesPerPicture, onLast);
             if (onLast) {
                 phase = PHASE_CLOSING;
@@ -112,6 +144,8 @@ platform::Sprite* Tarant::pictureForPhase() {
             return p;
         }
         case PHASE_CLOSING: {
+            letGoAll(happyFrames);
+            letGoBefore(endFrames, phaseFrames / kFramesPerEndPicture);
             platform::Sprite* p = heldOnLast(endFrames, phaseFrames / kFramesPerEndPicture, onLast);
             if (onLast && !finished) {
                 SFX::volumeUp();

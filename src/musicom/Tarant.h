@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Factory.h"
 #include "platform/Layer.h"
@@ -51,6 +52,8 @@ class Tarant : public platform::Ref {
     static std::string happyPicture(int n);
     static std::string killPicture(int n);
     static std::string endPicture(int n);
+    // What the tarantula makes on arrival: its animations, then its fade's black sheet.
+    static std::vector<std::string> pictures();
 
     // Retained (the caller releases it): the animation goes into `layer`, the questions into the
     // Musicom's layer.

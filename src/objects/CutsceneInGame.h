@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "objects/AnimationsDatabase.h"
@@ -27,6 +28,8 @@ class CutsceneInGame : public platform::Ref {
 
     // Makes the pictures (none is added yet).
     void loadCutscene();
+    // The pictures loadCutscene makes for a cutscene of `frameCount` pictures from base path `path`.
+    static std::vector<std::string> pictures(const std::string& path, int frameCount);
     // Lets the pictures go.
     void unloadCutscene();
     void launchCutscene();

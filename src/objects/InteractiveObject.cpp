@@ -48,6 +48,15 @@ void InteractiveObject::addPicture(int s, int index) {
     layer->addChild(sprite, sprite->getLocalZOrder());
 }
 
+// An outcome plays its pictures once through: the one passed lets its decoded pixels go (decoded
+// again should a failure play again), the one after the shown one is named to be decoded ahead.
+void InteractiveObject::passOutcomePicture(int shown) {
+    if (Sprite* passed = picture(state, shown - 1); passed && passed->getTexture())
+        passed->getTexture()->unload();
+    if (Sprite* next = picture(state, shown + 1); next && next->getTexture())
+        platform::Director::getInstance()->getTextureCache().addPrefetch(next->getTexture()->path());
+}
+
 void InteractiveObject::removePicture(int s, int index) {
     if (Sprite* sprite = picture(s, index)) sprite->removeFromParent();
 }
@@ -57,6 +66,41 @@ void InteractiveObject::removeStatePictures(int s) {
         if (sprite) sprite->removeFromParent();
 }
 
+namespace {
+// A done object keeps only its done state's pictures.
+bool loadsState(const Animation& a, int s, bool done) {
+    return a.frameCount > 0 && (s == InteractiveObject::OBJECT_DONE || !done);
+}
+}  // namespace
+
+std::vector<std::string> InteractiveObject::pictures(int id, bool done) {
+    std::vector<std::string> paths;
+    for (int s = 0; s < AnimationsDatabase::kStateCount; ++s) {
+        const Animation& a = AnimationsDatabase::record(id, s);
+        if (!loadsState(a, s, done)) continue;
+        for (int n = 1; n <= a.frameCount; ++n) paths.push_back(AnimationsDatabase::framePath(id, s, n));
+    }
+    for (const std::string& letter : sentencePictures(id, done)) paths.push_back(letter);
+    return paths;
+}
+
+std::vector<std::string> InteractiveObject::restingPictures(int id, bool done) {
+    const int s = done ? OBJECT_DONE : OBJECT_IDLE;
+    const Animation& a = AnimationsDatabase::record(id, s);
+    std::vector<std::string> paths;
+    if (loadsState(a, s, done))
+        for (int n = 1; n <= a.frameCount; ++n) paths.push_back(AnimationsDatabase::framePath(id, s, n));
+    for (const std::string& letter : sentencePictures(id, done)) paths.push_back(letter);
+    return paths;
+}
+
+// The letters of the sentence a done object that speaks starts as its screen is shown.
+std::vector<std::string> InteractiveObject::sentencePictures(int id, bool done) {
+    const Animation& idle = AnimationsDatabase::record(id, OBJECT_IDLE);
+    if (!done || idle.result != kSpeakingResult || !idle.word) return {};
+    return GUIword::pictures(idle.word);
+}
+
 void InteractiveObject::loadAnimations() {
     counter = 0;
     letterIndex = 0;
@@ -64,7 +108,7 @@ void InteractiveObject::loadAnimations() {
     for (int s = 0; s < AnimationsDatabase::kStateCount; ++s) {
         const Animation& a = animations[s];
         frames[s].clear();
-        if (a.frameCount <= 0 || (s != OBJECT_DONE && state == OBJECT_DONE)) continue;
+        if (!loadsState(a, s, state == OBJECT_DONE)) continue;
         for (int n = 1; n <= a.frameCount; ++n) {
             Sprite* sprite = Sprite::create(AnimationsDatabase::framePath(id, s, n));
             if (sprite) {
@@ -97,6 +141,10 @@ void InteractiveObject::changeState(State newState) {
     useRequested = false;
     failRequested = false;
     removeStatePictures(state);
+    // An outcome over, none of its pictures stays decoded.
+    if (state == OBJECT_FAILURE || state == OBJECT_SUCCESS)
+        for (const auto& sprite : frames[state])
+            if (sprite && sprite->getTexture()) sprite->getTexture()->unload();
     state = newState;
     counter = 0;
     if (newState != OBJECT_IDLE && animations[newState].frameCount > 0) {
@@ -132,6 +180,7 @@ void InteractiveObject::animateObject() {
         removePicture(state, f - 1);
         addPicture(state, f);
         currentFrame = f;
+        if (state == OBJECT_FAILURE || state == OBJECT_SUCCESS) passOutcomePicture(f);
         return;
     }
     switch (state) {

@@ -51,6 +51,12 @@ class InteractiveObject : public platform::Ref {
 
     // Loads the pictures of the object's states (only the done state's once it is done); adds none.
     void loadAnimations();
+    // The pictures loadAnimations makes for object `id`, in its order, the object done or not.
+    static std::vector<std::string> pictures(int id, bool done);
+    // Those of them shown while no outcome plays: the idle state's, or the done state's once done
+    // (with the letters of its sentence, for the object that speaks).
+    static std::vector<std::string> restingPictures(int id, bool done);
+    static std::vector<std::string> sentencePictures(int id, bool done);
     // Takes the pictures off the layer and lets them go.
     void unloadAnimations();
     void changeState(State newState);
@@ -96,6 +102,7 @@ class InteractiveObject : public platform::Ref {
     void addPicture(int s, int index);
     void removePicture(int s, int index);
     void removeStatePictures(int s);
+    void passOutcomePicture(int shown);
     // The plant's failure with only the fly, which ends early.
     bool flyOnlyFailure() const;
     void sing();

@@ -42,6 +42,17 @@ float eased(float t) {
 
 }  // namespace
 
+std::vector<std::string> Interface::pictures() {
+    std::vector<std::string> paths = {BLACK_PICTURE};
+    for (const char* arrow : HINT_ARROW_PICTURES)
+        if (std::find(paths.begin(), paths.end(), arrow) == paths.end()) paths.push_back(arrow);
+    for (const char* path :
+         {PAUSE_PICTURE, MENU_BAR_PICTURE, ARROW_RIGHT_PICTURE, SOUND_PICTURE, MUSIC_PICTURE, QUIT_PICTURE,
+          WAVE_PICTURE, QUIT_POPUP_PICTURE, OK_PICTURE, RETURN_PICTURE, COUNTER_PICTURE})
+        if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(path);
+    return paths;
+}
+
 Interface* Interface::create(platform::Layer* layer, int slot) {
     return platform::Factory::retained<Interface>(&Interface::initInterface, layer, slot);
 }

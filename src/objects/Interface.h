@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/Placement.h"
 #include "platform/Factory.h"
@@ -61,6 +63,8 @@ class Interface : public platform::Ref {
     // the fireflies caught in save slot `slot`.
     static Interface* create(platform::Layer* layer, int slot);
     bool initInterface(platform::Layer* layer, int slot);
+    // The pictures the HUD makes, each once.
+    static std::vector<std::string> pictures();
 
     // Once per frame.
     void updateInterface();

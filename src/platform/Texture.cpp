@@ -25,11 +25,23 @@ void Texture::unloadAll() {
     for (Texture* texture : liveTextures()) texture->unload();
 }
 
+void Texture::unloadPaths(const std::set<std::string>& paths) {
+    for (Texture* texture : liveTextures())
+        if (paths.count(texture->path_)) texture->unload();
+}
+
 std::size_t Texture::decodedBytesOfAll() {
     std::size_t bytes = 0;
     for (const Texture* texture : liveTextures())
         if (texture->handle_) bytes += texture->handle_->bytes();
     return bytes;
+}
+
+std::set<std::string> Texture::decodedPaths() {
+    std::set<std::string> paths;
+    for (const Texture* texture : liveTextures())
+        if (texture->handle_) paths.insert(texture->path_);
+    return paths;
 }
 
 Texture* Texture::create(const std::string& path, int pixelsWide, int pixelsHigh) {

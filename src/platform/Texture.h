@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,12 @@ class Texture : public Ref {
     }
     // Drops the decoded pixels of every texture alive, cached or held by sprites.
     static void unloadAll();
+    // The same for the textures alive of these paths.
+    static void unloadPaths(const std::set<std::string>& paths);
     // Bytes of the decoded pixels of every texture alive.
     static std::size_t decodedBytesOfAll();
+    // The paths of the textures alive whose pixels are decoded, cached or held by sprites.
+    static std::set<std::string> decodedPaths();
 
   protected:
     ~Texture() override;

@@ -1,5 +1,7 @@
 #include "platform/TextureCache.h"
 
+#include <set>
+
 #include "platform/Backend.h"
 #include "platform/Director.h"
 
@@ -57,26 +59,20 @@ void TextureCache::removeAllTextures() {
     for (auto& entry : textures) entry.second->release();
 }
 
-namespace {
-bool decoded(const TextureCache& cache, const std::string& path) {
-    const Texture* texture = cache.textureForPath(path);
-    return texture && texture->handle();
-}
-}  // namespace
-
 void TextureCache::prefetch(const std::vector<std::string>& paths) {
     ImageSource* source = Director::getInstance()->imageSource();
     if (!source) return;
+    const std::set<std::string> decoded = Texture::decodedPaths();
     std::vector<std::string> wanted;
     wanted.reserve(paths.size());
     for (const std::string& path : paths)
-        if (!decoded(*this, path)) wanted.push_back(path);
+        if (!decoded.count(path)) wanted.push_back(path);
     source->prefetch(wanted);
 }
 
 void TextureCache::addPrefetch(const std::string& path) {
     ImageSource* source = Director::getInstance()->imageSource();
-    if (source && !decoded(*this, path)) source->addPrefetch(path);
+    if (source && !Texture::decodedPaths().count(path)) source->addPrefetch(path);
 }
 
 std::size_t TextureCache::decodedBytes() const {
@@ -85,6 +81,10 @@ std::size_t TextureCache::decodedBytes() const {
 
 void TextureCache::reloadAllTextures() {
     Texture::unloadAll();
+}
+
+void TextureCache::unloadPictures(const std::vector<std::string>& paths) {
+    Texture::unloadPaths({paths.begin(), paths.end()});
 }
 
 }  // namespace platform

@@ -23,11 +23,15 @@ class TextureCache {
     void purge() { removeAllTextures(); }
     // Drops every decoded picture, cached or held by a sprite, so the backend decodes again on next draw.
     void reloadAllTextures();
+    // The same for the pictures of these paths only: pictures kept for later whose pixels need not
+    // stay decoded meanwhile.
+    void unloadPictures(const std::vector<std::string>& paths);
     std::size_t size() const { return textures_.size(); }
     // The pictures the game will draw next (the next screen's, during the fade before it), most
     // wanted first, so that a drawing backend can decode them ahead. The list replaces the one given
-    // before; addPrefetch adds one path to it. Pictures already decoded are left out. Nothing the game sees
-    // changes: sizes, missing pictures and what is drawn stay the same, only decoding moves.
+    // before; addPrefetch adds one path to it. Pictures already decoded, by a cached texture or one a
+    // sprite holds, are left out. Nothing the game sees changes: sizes, missing pictures and what is
+    // drawn stay the same, only decoding moves.
     void prefetch(const std::vector<std::string>& paths);
     void addPrefetch(const std::string& path);
     // Bytes of decoded pixels held by every texture alive, cached or held by sprites.

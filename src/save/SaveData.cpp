@@ -135,6 +135,16 @@ int SaveData::readGameArchive(int slot) {
     return 1;
 }
 
+std::optional<GameArchive> SaveData::storedGame(int slot) {
+    if (!validSlot(slot)) return std::nullopt;
+    const auto block = readBlock(gameFileNameForSlot(slot), GameArchive::FILE_SIZE);
+    if (!block || block->size() != static_cast<std::size_t>(GameArchive::FILE_SIZE)) return std::nullopt;
+    GameArchive record = *GameArchive::sharedInstance();
+    std::memcpy(record.image.data(), block->data(), block->size());
+    record.getStruct();
+    return record;
+}
+
 int SaveData::saveGameArchive(int slot) {
     if (!validSlot(slot)) return 0;
     GameArchive* game = GameArchive::sharedInstance();

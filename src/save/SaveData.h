@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "save/GameArchive.h"
+
 // The only code that touches the save files. Builds their paths in the writable directory, reads
 // them into the records' images and writes the images back. Every file is replaced whole through the
 // platform's file writer: its bytes go to a temporary file beside it, which is flushed to disk and
@@ -35,6 +37,9 @@ class SaveData {
     // file (nothing changes); else 1, and the record takes the file's content only if it holds at
     // least 152 bytes.
     int readGameArchive(int slot);
+    // The game record the whole game file of `slot` holds, read without touching the shared record;
+    // nothing when the file is missing, not regular or short.
+    static std::optional<GameArchive> storedGame(int slot);
     // Writes the game record to the game file and game "bis" file of `slot`. 1 on success, 0 as
     // saveDataArchive.
     int saveGameArchive(int slot);

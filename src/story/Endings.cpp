@@ -35,6 +35,12 @@ int lastIndex(const Endings::Pictures& list) {
     return static_cast<int>(list.size()) - 1;
 }
 
+// The pictures an animation that plays once has passed: it never shows them again, so they go,
+// decoded pixels and all (the list keeps its length).
+void letGoBefore(Endings::Pictures& list, int shown) {
+    for (int i = 0; i < shown && i < static_cast<int>(list.size()); ++i) list[i].reset();
+}
+
 }  // namespace
 
 std::string Endings::PictureList::path(int index) const {
@@ -107,6 +113,51 @@ void Endings::show(platform::Sprite* sprite, int zOrder) {
 void Endings::showAt(platform::Sprite* sprite, int zOrder, float x, float y) {
     placePicture(sprite, x, y);
     show(sprite, zOrder);
+}
+
+std::vector<std::string> Endings::phasePictures(int aPhase) {
+    std::vector<std::string> paths;
+    const auto add = [&paths](const PictureList& list) {
+        for (int i = 0; i < list.count; ++i) paths.push_back(list.path(i));
+    };
+    switch (aPhase) {
+        case 1:
+            paths = FadeInOut::pictures();
+            add(HILLS);
+            add(TARANT_WALK);
+            add(TEXTS);
+            break;
+        case 2:
+            paths = {LATER_TEXT_PICTURE};
+            break;
+        case 3:
+            paths = {DIAG_BACK_PICTURE, DIAG_FRONT_PICTURE};
+            add(TARANT_DIAG);
+            break;
+        case 4:
+            paths = {MOON_PICTURE};
+            add(HOMECOMING);
+            add(FLY);
+            break;
+        case 5:
+            paths = {ROOM_BACKGROUND_PICTURE};
+            add(ROOM_END);
+            break;
+        case 6:
+            paths = {BACK_PLANE_PICTURE, FRONT_PLANE_PICTURE};
+            break;
+        case 7:
+            paths = {ATTIC_PICTURE, ATTIC_OPEN_PICTURE, GIRL_WALK_PICTURE, GIRL_STAND_PICTURE};
+            add(TRAPDOOR);
+            add(FURNITURE);
+            break;
+        case 8:
+            paths = {FIN_PICTURE, Popup::ARTWORK_PICTURE};
+            break;
+        default:
+            break;
+    }
+    return paths;
 }
 
 void Endings::loadEnding() {
@@ -245,8 +296,11 @@ void Endings::unloadEnding() {
     }
 }
 
+// The next phase's pictures are decoded ahead while the screen darkens.
 void Endings::fadeToBlack() {
-    if (!fade->fadingIn) fade->fadeIn(FADE_FRAMES);
+    if (fade->fadingIn) return;
+    fade->fadeIn(FADE_FRAMES);
+    platform::Director::getInstance()->getTextureCache().prefetch(phasePictures(phase + 1));
 }
 
 void Endings::finish() {
@@ -362,6 +416,7 @@ void Endings::updateHomecoming(int t, int n) {
     showAt(moon, 0, 0.f, 0.f);
     const int last = lastIndex(homecoming);
     const int shown = t < ANIMATION_START ? 0 : std::min((t - ANIMATION_START) / frameTicks, last);
+    letGoBefore(homecoming, shown);
     showAt(homecoming[shown], 0, 0.f, 0.f);
     if (shown == last) fadeToBlack();
     showAt(flyFrames[n % FLY.count], 5, 30.f, 160.f);
@@ -371,6 +426,7 @@ void Endings::updateRoomEnd(int t) {
     show(roomBackground, 0);
     const int last = lastIndex(roomEnd);
     const int shown = t < ANIMATION_START ? 0 : std::min((t - ANIMATION_START) / frameTicks, last);
+    letGoBefore(roomEnd, shown);
     show(roomEnd[shown], 0);
     if (shown == last) fadeToBlack();
 }
@@ -392,6 +448,7 @@ void Endings::updateAttic(int t) {
     if (furnitureFalling) {
         const int last = lastIndex(furniture);
         const int shown = std::min(furnitureFrames / frameTicks, last);
+        letGoBefore(furniture, shown);
         showAt(furniture[shown], 0, 139.f, 0.f);
         if (shown == last && !fade->fadingIn) {
             ++helloFrames;
@@ -426,6 +483,7 @@ void Endings::updateAttic(int t) {
         // when the hold ends.
         const int shown =
             t < ANIMATION_START ? 0 : std::min(static_cast<int>(std::floor(trapFrames * 1.5)), last);
+        letGoBefore(trapdoor, shown);
         show(trapdoor[shown], 0);
         if (shown == last) trapOpen = true;
         ++trapFrames;

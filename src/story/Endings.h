@@ -79,6 +79,8 @@ class Endings : public platform::Layer {
     static Endings* create();
     bool init() override;
 
+    // The pictures loadEnding makes for phase 1..8 (the first with the layer's fade), in its order.
+    static std::vector<std::string> phasePictures(int phase);
     // Loads the pictures of `phase` and restarts the phase's update count.
     void loadEnding();
     // Removes every child and releases the pictures of `phase`.

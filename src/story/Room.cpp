@@ -6,6 +6,7 @@
 #include "app/Placement.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
+#include "platform/TextureCache.h"
 #include "platform/Touch.h"
 #include "world/Player.h"
 
@@ -25,6 +26,10 @@ std::string Room::teddyFramePath(int n) {
 
 std::string Room::wardrobeFramePath(int n) {
     return numbered("Images/intro/cutscenes/IntroWardrobe", n);
+}
+
+std::vector<std::string> Room::pictures() {
+    return {BACKGROUND_PICTURE, teddyFramePath(1)};
 }
 
 bool Room::inTapZone(platform::Vec2 p) {
@@ -47,6 +52,17 @@ void Room::hidePicture(platform::Sprite* sprite) {
     if (sprite) sprite->removeFromParent();
 }
 
+void Room::letGo(platform::RefPtr<platform::Sprite>& sprite) {
+    if (!sprite) return;
+    sprite->removeFromParent();
+    platform::Director::getInstance()->getTextureCache().removeTexture(sprite->getTexture());
+    sprite.reset();
+}
+
+void Room::comesNext(const std::string& path) {
+    platform::Director::getInstance()->getTextureCache().addPrefetch(path);
+}
+
 bool Room::init() {
     if (!platform::Layer::init()) return false;
     layoutSize = placement::layoutSize();
@@ -66,6 +82,7 @@ bool Room::init() {
         placement::setAtPoint(teddyFrames[i], 0.f, 55.f, layoutSize);
     }
     showPicture(teddyFrames[0], 0);
+    comesNext(teddyFramePath(2));
 
     wardrobeIndex = 0;
     wardrobeCount = WARDROBE_FRAMES;
@@ -93,21 +110,30 @@ void Room::update(float) {
     if (frameCounter % frameTicks == 0) {
         ++teddyIndex;
         if (teddyIndex < teddyCount) {
-            hidePicture(teddyFrames[teddyIndex - 1]);
+            letGo(teddyFrames[teddyIndex - 1]);
             showPicture(teddyFrames[teddyIndex], 0);
+            if (teddyIndex + 1 < teddyCount) {
+                comesNext(teddyFramePath(teddyIndex + 2));
+            } else {
+                // The later background and the hero, who shows with it.
+                comesNext(LATER_BACKGROUND_PICTURE);
+                for (int i = 0; i < Player::kSheetCount; ++i) comesNext(Player::sheetPath(i));
+            }
         } else if (teddyIndex == teddyCount) {
-            hidePicture(teddyFrames[teddyCount - 1]);
-            hidePicture(background);
+            letGo(teddyFrames[teddyCount - 1]);
+            letGo(background);
             background = platform::Sprite::create(LATER_BACKGROUND_PICTURE);
             placement::setAtPoint(background, 0.f, 0.f, layoutSize);
             showPicture(background, 0);
             if (hero) hero->showPlayer();
+            comesNext(wardrobeFramePath(1));
         }
         if (wardrobeStarted) {
             ++wardrobeIndex;
             if (wardrobeIndex < wardrobeCount) {
-                hidePicture(wardrobeFrames[wardrobeIndex - 1]);
+                letGo(wardrobeFrames[wardrobeIndex - 1]);
                 showPicture(wardrobeFrames[wardrobeIndex], 1);
+                if (wardrobeIndex + 1 < wardrobeCount) comesNext(wardrobeFramePath(wardrobeIndex + 2));
             } else if (wardrobeIndex == wardrobeCount) {
                 MainScene::quitScreen = true;
             }
@@ -118,6 +144,7 @@ void Room::update(float) {
         hero->hidePlayer();
         wardrobeStarted = true;
         showPicture(wardrobeFrames[wardrobeIndex], 1);
+        comesNext(wardrobeFramePath(wardrobeIndex + 2));
     }
 
     updatePlayer();

@@ -26,6 +26,9 @@ class Room : public platform::Layer {
     static std::string teddyFramePath(int n);
     // "Images/intro/cutscenes/IntroWardrobe%d.png", n = 1..47.
     static std::string wardrobeFramePath(int n);
+    // What the room shows first: its background and the teddy's first picture. The room names each
+    // later picture itself, one ahead, while it plays.
+    static std::vector<std::string> pictures();
 
     // Where the hero starts, where he walks, and the x at which he enters the wardrobe.
     static constexpr float HERO_START_X = 25.f;
@@ -68,4 +71,9 @@ class Room : public platform::Layer {
   private:
     void showPicture(platform::Sprite* sprite, int zOrder);
     static void hidePicture(platform::Sprite* sprite);
+    // Takes a picture the room will not show again off the layer and lets it go, decoded pixels and
+    // all: the room holds only what it shows and the picture after it.
+    static void letGo(platform::RefPtr<platform::Sprite>& sprite);
+    // Asks for a picture the room shows next to be decoded ahead.
+    static void comesNext(const std::string& path);
 };

@@ -234,6 +234,7 @@ Sprite* Game::screenSprite(const std::string& path, int zOrder) {
 void Game::setScreen(bool fromLoad) {
     if (!fromLoad) clearScreen();
     dropUnusedTextures();
+    dropOtherCreaturePictures();
     preparePondZoom();
     addScreenCreatures();
     player->visible = true;
@@ -257,6 +258,7 @@ void Game::setScreen(bool fromLoad) {
     exitTapped = false;
     if (!fromLoad) saveGame();  // every arrival on a screen is saved
     playScreenMusic();
+    if (!fromLoad) prefetchScreen(screen);
 }
 
 void Game::clearScreen() {
@@ -352,13 +354,18 @@ void Game::placeCompanions() {
     fly->selected = cat->selected = false;
 }
 
+std::string Game::crossingPath(const std::string& path, bool catJoined) {
+    const char* const* from = catJoined ? CROSSING_PATHS_WITHOUT_CAT : CROSSING_PATHS_WITH_CAT;
+    const char* const* to = catJoined ? CROSSING_PATHS_WITH_CAT : CROSSING_PATHS_WITHOUT_CAT;
+    for (int side = 0; side < 2; ++side)
+        if (path == from[side]) return to[side];
+    return path;
+}
+
 void Game::chooseCrocodileCrossing() {
     if (screen != CROSSING_SCREEN) return;
-    const char* const* from = cat->joined ? CROSSING_PATHS_WITHOUT_CAT : CROSSING_PATHS_WITH_CAT;
-    const char* const* to = cat->joined ? CROSSING_PATHS_WITH_CAT : CROSSING_PATHS_WITHOUT_CAT;
     for (const auto& cutscene : cutscenes)
-        for (int side = 0; side < 2; ++side)
-            if (cutscene->record.path == from[side]) cutscene->record.path = to[side];
+        cutscene->record.path = crossingPath(cutscene->record.path, cat->joined);
 }
 
 void Game::loadScreenObjects() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@
 // GameTutos.cpp (the tutorial hints), GameMusicom.cpp (the Musicom, the word display, the singing
 // creatures and the ghosts), GameCreatures.cpp (the frog pond, the cocoons, the waterfall, the stack
 // puzzle, the rain, the world-1 intro), GameProgress.cpp (fireflies, completion, artworks),
-// GameTarant.cpp (the tarantula of the last screen).
+// GameTarant.cpp (the tarantula of the last screen); GamePictures.cpp puts together the pictures of a
+// screen, named for decoding during the fade before it.
 class Game : public platform::Layer {
   public:
     // The save slot in use, 0..2, chosen by the title menu.
@@ -92,6 +94,8 @@ class Game : public platform::Layer {
         "Images/animations/Crocodile/CrocodileCrossRnocat"};
     static constexpr const char* CROSSING_PATHS_WITH_CAT[2] = {"Images/animations/Crocodile/CrocodileCrossL",
                                                                "Images/animations/Crocodile/CrocodileCrossR"};
+    // A cutscene's base path as the crossing screen plays it, with the cat on the crocodile or not.
+    static std::string crossingPath(const std::string& path, bool catJoined);
     // The mole's screen: its way back to screen 29 is guarded, its way on to 31 never.
     static constexpr int MOLE_SCREEN = 30;
     // The passage's screen: the companions come out of its cutscenes where they went in.
@@ -108,6 +112,32 @@ class Game : public platform::Layer {
     // The frog pond's zoom: scale added when zoomed in, frames of the easing.
     static constexpr float POND_ZOOM_SCALE = 0.2f;
     static constexpr int POND_ZOOM_FRAMES = 60;
+
+    // What, beside its number, decides the pictures a screen shows: its objects done, the cat on the
+    // crocodile, the cave's darkness and light, the creatures done with.
+    struct ScreenFacts {
+        std::array<bool, AnimationsDatabase::kObjectCount> objectDone{};
+        bool catJoined = false;
+        bool caveDark = true;  // the lantern has not been used
+        bool caveLit = false;
+        bool world1IntroPending = true;
+        bool ghostDone = false;
+        bool ghostQuestDone = false;
+        bool trioStacked = false;
+    };
+    // The pictures `screen` opens or shows on arrival, each once, most wanted first: its background
+    // and overlays, the cave's darkness and light, its creatures, its objects, its singers, the
+    // tarantula, its cutscenes. The hero's, the companions' and the HUD's are the layer's.
+    static std::vector<std::string> screenPictures(int screen, const ScreenFacts& facts);
+    // Its first part: what the screen shows while no cutscene or outcome plays.
+    static std::vector<std::string> restingPictures(int screen, const ScreenFacts& facts);
+    // The part of it the screen's creatures show (made with the layer, shown on their screen).
+    static std::vector<std::string> creaturePictures(int screen, const ScreenFacts& facts);
+    ScreenFacts screenFacts() const;
+    // The pictures the layer itself shows once made: the hero's sheets, the HUD's, the fade's.
+    static std::vector<std::string> layerPictures();
+    // The screen the slot in use starts or goes on from, and what its record says of it.
+    static int firstScreen(ScreenFacts& facts);
 
     // Auto-released, or null when initialisation fails.
     static Game* create();
@@ -287,6 +317,12 @@ class Game : public platform::Layer {
     CutsceneInGame* screenCutscene(int screen, int nth) const;
     // The hero hidden or shown as a cutscene's record says, the companions hidden unless it shows them.
     void showForCutscene(const Cutscene& record);
+
+    // Names the pictures of screen `target` for decoding ahead, in the fade that leads there, and
+    // again on arrival (GamePictures.cpp).
+    void prefetchScreen(int target);
+    // Lets the decoded pixels of the creatures of the other screens go (setScreen).
+    void dropOtherCreaturePictures();
 
     // Changes of screen (GameChange.cpp).
     // The two halves of checkChangeScreen: the change behind a running fade, the hero crossing an exit.

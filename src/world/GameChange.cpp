@@ -51,6 +51,7 @@ void Game::detectExit() {
     exitDirection = direction;
     nextScreen = target;
     fade->fadeIn(SCREEN_FADE_FRAMES);
+    prefetchScreen(target);
     if (SFX::bgmPlaying != PathsLevels::exits(target).music) SFX::volumeDown();
 }
 
@@ -150,5 +151,6 @@ bool Game::warpTo(int target) {
     warpTarget_ = target;
     nextScreen = screen;
     fade->fadeIn(SCREEN_FADE_FRAMES);
+    prefetchScreen(target);
     return true;
 }

@@ -132,6 +132,7 @@ void Game::endSuccessCutscene(InteractiveObject* object) {
     const int key = object->keyItem();
     if (result == ITEM_NEXT_WORLD) {
         fade->fadeIn(OUTCOME_FADE_FRAMES);
+        if (world < PathsLevels::kWorldCount) prefetchScreen(PathsLevels::firstScreenOfWorld(world + 1));
         return;
     }
     const Vec2 hero = player->position;
@@ -224,6 +225,7 @@ void Game::endOfCutscene(const CutsceneInGame* cutscene) {
         nextScreen = r.nextScreen;
         cutsceneTransition = true;
         fade->fadeIn(SCREEN_FADE_FRAMES);
+        prefetchScreen(nextScreen);
         return;
     }
     if (screen == CAVE_SCREEN) {

@@ -464,3 +464,76 @@ TEST_F(PlayBackKeyTest, AnOutcomeOrATaughtWordUnderWayIsNeverInterrupted) {
 }
 
 }  // namespace
+
+// When its fade starts, the machine names the pictures the next screen opens once installed: every
+// one of them; for the room, which names its later pictures itself one at a time, and the play
+// layer, which makes the whole game's creatures at once, those it shows first. A slot in progress
+// names the screen its game goes on from.
+TEST_F(MainSceneTest, TheFadeToEachScreenNamesThePicturesItOpens) {
+    HeadlessOptions options;
+    options.assetRoot = std::string(MUSICOM_BINARY_DIR) + "/assets";
+    start(options);
+    platform::null::NullImageSource* source = platform::null::currentImageSource();
+    ASSERT_NE(source, nullptr);
+    std::vector<std::string> opened;
+    source->setProbeLog(&opened);
+    // What opens from the moment the next screen's layer is made.
+    const auto makeLayer = MainScene::layerFactory;
+    MainScene::layerFactory = [&](Screen screen) {
+        opened.clear();
+        return makeLayer(screen);
+    };
+    struct Case {
+        Screen to;
+        bool all;
+        bool savedOn13;  // the slot in use holds a game on screen 13
+    };
+    for (const Case& c :
+         {Case{SCREEN_PARTNER_SPLASH, true, false}, Case{SCREEN_MENU, true, false},
+          Case{SCREEN_ROOM, false, false}, Case{SCREEN_TITLE, true, false}, Case{SCREEN_GAME, false, false},
+          Case{SCREEN_ENDINGS, true, false}, Case{SCREEN_MAKER_SPLASH, true, false},
+          Case{SCREEN_GAME, false, false}, Case{SCREEN_MENU, true, true}, Case{SCREEN_GAME, false, true}}) {
+        SCOPED_TRACE(testing::Message() << machine()->activeScreen << "->" << c.to);
+        if (c.savedOn13 && machine()->activeScreen == SCREEN_GAME) {
+            ASSERT_TRUE(game->warp(13));
+        }
+        // Bands of the picture shown already keep its texture: nothing to open for them.
+        const std::string bandShown = machine()->leftBand ? machine()->leftBand->getTexture()->path() : "";
+        machine()->setScreen(c.to);
+        const std::vector<std::string> listed = MainScene::screenPictures(c.to);
+        EXPECT_EQ(source->prefetched(), listed);
+        ASSERT_TRUE(runUntil(c.to));
+        game->step();
+        std::set<std::string> seen(opened.begin(), opened.end());
+        const std::set<std::string> want(listed.begin(), listed.end());
+        if (want.count(bandShown)) seen.insert(bandShown);
+        EXPECT_EQ(want.size(), listed.size());
+        if (c.all) {
+            EXPECT_EQ(seen, want);
+        }
+        for (const std::string& path : listed) EXPECT_TRUE(seen.count(path)) << path;
+        if (c.to == SCREEN_GAME) {
+            EXPECT_EQ(want.count(Game::decorPathForScreen(13, "")), c.savedOn13 ? 1u : 0u);
+        }
+    }
+    source->setProbeLog(nullptr);
+}
+
+// Bands made again with the picture they show (every frame of play) keep its texture, decoded
+// pixels and all, even once the cache has let it go; another picture gets its own.
+TEST_F(MainSceneTest, BandsMadeAgainWithTheirPictureKeepItsTexture) {
+    const char* const m1 = MainScene::WORLD_BAND_PICTURES[0];
+    const char* const m2 = MainScene::WORLD_BAND_PICTURES[1];
+    for (const char* band : {m1, m2}) fakeImage(band, 60, 240);
+    start();
+    machine()->changeLateralLayer(m1);
+    const platform::Texture* shown = machine()->leftBand->getTexture();
+    director()->getTextureCache().removeAllTextures();
+    machine()->changeLateralLayer(m1);
+    EXPECT_EQ(machine()->leftBand->getTexture(), shown);
+    EXPECT_EQ(machine()->rightBand->getTexture(), shown);
+    EXPECT_EQ(machine()->lateralLayer->getChildren().size(), 2u);
+    machine()->changeLateralLayer(m2);
+    EXPECT_EQ(machine()->leftBand->getTexture()->path(), m2);
+    EXPECT_EQ(machine()->rightBand->getTexture(), machine()->leftBand->getTexture());
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/FadeInOut.h"
@@ -7,6 +8,7 @@
 #include "musicom/GUIword.h"
 #include "musicom/MusicomFixture.h"
 #include "musicom/Tarant.h"
+#include "support/DecodeOnDraw.h"
 
 namespace {
 
@@ -192,3 +194,27 @@ TEST_F(TarantTest, MissingPicturesKeepTheTimings) {
 }
 
 }  // namespace
+
+// Drawn as a drawing backend draws it, the happy tarantula holds no more than the pictures it shows:
+// standing and attacking are over, and its happy and closing animations let go of what they passed.
+TEST_F(TarantTest, OnceHappyItLetsGoOfThePicturesItWillNotShowAgain) {
+    ASSERT_TRUE(make(3));
+    frame(102);
+    openStaff();
+    answer("teddy");
+    std::size_t mostHappy = 0;
+    for (int f = 0; f < 2000 && !tarant->finished; ++f) {
+        frame();
+        decode_on_draw::lastFrame();
+        if (tarant->phase != Tarant::PHASE_IDLE)
+            mostHappy = std::max(mostHappy, director()->getTextureCache().decodedBytes());
+    }
+    ASSERT_TRUE(tarant->finished);
+    for (const auto& picture : tarant->standFrames) EXPECT_EQ(picture, nullptr);
+    for (const auto& picture : tarant->happyFrames) EXPECT_EQ(picture, nullptr);
+    EXPECT_EQ(tarant->shown, tarant->endFrames[Tarant::kEndFrames - 1].get());
+    // Two full-screen pictures at most, besides the small ones of the Musicom and the overlay.
+    const std::size_t picture = decode_on_draw::bytesOf(320, 240);
+    EXPECT_LE(mostHappy, 3 * picture);
+    EXPECT_GE(mostHappy, picture);
+}

@@ -59,7 +59,7 @@ TEST_F(TextureCacheTest, RemovalKeepsTexturesAliveForTheSpritesThatHoldThem) {
     EXPECT_NE(again->getTexture(), held->getTexture());
 }
 
-TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNot) {
+TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNotAndUnloadThoseOfSomePaths) {
     fakeImage("a.png", 4, 4);
     fakeImage("b.png", 4, 4);
     int alive = 0;
@@ -70,6 +70,14 @@ TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNot) {
     b->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive));
     b->getTexture()->setDecodeFailed(true);
     EXPECT_EQ(alive, 2);
+    cache().unloadPictures({"c.png"});
+    EXPECT_EQ(alive, 2);
+    cache().unloadPictures({"b.png"});  // held by its sprite only
+    EXPECT_EQ(alive, 1);
+    EXPECT_EQ(b->getTexture()->handle(), nullptr);
+    EXPECT_FALSE(b->getTexture()->decodeFailed());
+    b->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive));
+    b->getTexture()->setDecodeFailed(true);
     cache().reloadAllTextures();
     EXPECT_EQ(alive, 0);
     EXPECT_FALSE(b->getTexture()->decodeFailed());
@@ -78,19 +86,30 @@ TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNot) {
 TEST_F(TextureCacheTest, PicturesAskedForAheadGoToTheBackendWithoutThoseDecodedAlready) {
     fakeImage("a.png", 4, 4);
     fakeImage("b.png", 4, 4);
+    fakeImage("held.png", 4, 4);
     int alive = 0;
     RefPtr<Sprite> a = Sprite::create("a.png");
     a->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive, 64));
-    cache().prefetch({"a.png", "b.png", "next.png"});
+    // Decoded and out of the cache, held by its sprite only: still decoded.
+    RefPtr<Sprite> held = Sprite::create("held.png");
+    held->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive, 64));
+    cache().removeTexture(held->getTexture());
+    cache().prefetch({"a.png", "b.png", "held.png", "next.png"});
     const null::NullImageSource* source = null::currentImageSource();
     ASSERT_NE(source, nullptr);
     EXPECT_EQ(source->prefetched(), (std::vector<std::string>{"b.png", "next.png"}));
     cache().addPrefetch("later.png");
     cache().addPrefetch("a.png");
+    cache().addPrefetch("held.png");
     EXPECT_EQ(source->prefetched(), (std::vector<std::string>{"b.png", "next.png", "later.png"}));
     cache().prefetch({});
     EXPECT_TRUE(source->prefetched().empty());
     EXPECT_EQ(source->prefetchCalls(), 3u);
+    // Once its sprite lets it go, a picture is no longer decoded.
+    held.reset();
+    AutoreleasePool::drain();
+    cache().addPrefetch("held.png");
+    EXPECT_EQ(source->prefetched(), (std::vector<std::string>{"held.png"}));
 }
 
 TEST_F(TextureCacheTest, DecodedBytesCountEveryTextureAliveAndFallBackWhenTheyGo) {

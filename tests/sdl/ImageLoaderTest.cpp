@@ -37,13 +37,16 @@ TEST_F(ImageLoaderTest, PicturesAskedForAheadAreDecodedOnTheWorkerAndTakenOnce) 
     EXPECT_EQ(a.width(), 2);
     EXPECT_TRUE(a.opaque);
     EXPECT_EQ(loader.readyBytes(), 4 * 2 * 4u);
+    EXPECT_EQ(loader.decodedWhenTaken(), 0u);
     // Taken again (a reload), it is decoded anew, on the spot.
     EXPECT_TRUE(loader.take(file("a.png")));
     EXPECT_EQ(loader.decodedAhead(), 2u);
+    EXPECT_EQ(loader.decodedWhenTaken(), 1u);
     // One not asked for is decoded on the spot too; a picture with see-through pixels is not opaque.
     const DecodedImage c = loader.take(file("c.png"));
     ASSERT_TRUE(c);
     EXPECT_FALSE(c.opaque);
+    EXPECT_EQ(loader.decodedWhenTaken(), 2u);
 }
 
 TEST_F(ImageLoaderTest, ANewListDropsWhatTheOldOneDecodedAndTheBudgetHoldsTheWorkerBack) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/Touch.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "support/DecodeOnDraw.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -385,4 +387,64 @@ TEST_F(EndingsFlowTest, TheShortcutGetsThereWhenASplashTimesOutDuringItsFade) {
     ASSERT_TRUE(game->endings());
     EXPECT_EQ(machine()->activeScreen, SCREEN_ENDINGS);
     EXPECT_NE(endings(), nullptr);
+}
+
+// Each phase's list is what it opens, and the fade that ends a phase names the next one's.
+TEST_F(EndingsTest, EachPhaseNamesWhatItOpensAndTheFadeToBlackNamesTheNext) {
+    fakeEndingPictures();
+    std::vector<std::string> opened;
+    platform::null::NullImageSource* source = platform::null::currentImageSource();
+    source->setProbeLog(&opened);
+    const auto asSet = [](const std::vector<std::string>& paths) {
+        return std::set<std::string>(paths.begin(), paths.end());
+    };
+    makeEndings();
+    EXPECT_EQ(asSet(opened), asSet(Endings::phasePictures(1)));
+    for (int phase = 2; phase <= Endings::PHASE_COUNT; ++phase) {
+        opened.clear();
+        goToPhase(phase);
+        EXPECT_EQ(asSet(opened), asSet(Endings::phasePictures(phase))) << "phase " << phase;
+    }
+    source->setProbeLog(nullptr);
+
+    endings->removeFromParent();
+    makeEndings();
+    for (const PhaseLength& p : kPhaseLengths) {
+        frames(p.updatesBeforeFade - (p.phase == 1 ? 0 : 1));
+        ASSERT_TRUE(endings->fade->fadingIn);
+        EXPECT_EQ(source->prefetched(), Endings::phasePictures(p.phase + 1)) << "phase " << p.phase;
+        frames(Endings::FADE_FRAMES);
+    }
+}
+
+// Drawn as a drawing backend draws it, the animations that play once hold no more than the picture
+// shown and the one before it: the homecoming of phase 4 and the bedroom of phase 5 let go of the
+// pictures they have passed.
+TEST_F(EndingsTest, TheAnimationsThatPlayOnceLetGoOfThePicturesPassed) {
+    fakeEndingPictures();
+    makeEndings();
+    std::size_t most[Endings::PHASE_COUNT + 1] = {};
+    for (int n = 0; n < 11000 && endings->phase <= 5; ++n) {
+        frames(1);
+        decode_on_draw::lastFrame();
+        std::size_t& phaseMost = most[endings->phase];
+        phaseMost = std::max(phaseMost, director()->getTextureCache().decodedBytes());
+    }
+    ASSERT_EQ(endings->phase, 6);
+    const auto bytes = [](const std::string& path) {
+        const auto size = platform::null::FakeImageRegistry::instance().find(path);
+        return size ? decode_on_draw::bytesOf(size->width, size->height) : 0;
+    };
+    const auto listBytes = [&](const Endings::PictureList& list, int count) {
+        std::size_t largest = 0, all = 0;
+        for (int i = 0; i < list.count; ++i) {
+            largest = std::max(largest, bytes(list.path(i)));
+            all += bytes(list.path(i));
+        }
+        return count < 0 ? all : largest * std::size_t(count);
+    };
+    EXPECT_LE(most[4],
+              bytes(Endings::MOON_PICTURE) + listBytes(Endings::FLY, -1) + listBytes(Endings::HOMECOMING, 2));
+    EXPECT_LE(most[5], bytes(Endings::ROOM_BACKGROUND_PICTURE) + listBytes(Endings::ROOM_END, 2));
+    EXPECT_GT(most[5], bytes(Endings::ROOM_BACKGROUND_PICTURE));
 }

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+
 #include "app/MainScene.h"
 #include "platform/Scene.h"
 #include "platform/Touch.h"
+#include "support/DecodeOnDraw.h"
 #include "support/EngineFixture.h"
 #include "world/Player.h"
 
@@ -167,4 +173,34 @@ TEST_F(RoomTest, MissingAnimationPicturesKeepTheTimings) {
     EXPECT_TRUE(room->wardrobeStarted);
     frames(1);
     EXPECT_TRUE(MainScene::quitScreen);
+}
+
+// Drawn as a drawing backend draws it (each picture decoded when first drawn), the whole room holds
+// no more than its backgrounds, the picture shown, the one after it and the hero; every picture it
+// shows was named to be decoded ahead before it showed.
+TEST_F(RoomTest, ThePicturesPassedAreLetGoAndTheNextIsNamedAhead) {
+    fakeRoomPictures();
+    const platform::null::NullImageSource* source = platform::null::currentImageSource();
+    makeRoom();
+    std::set<std::string> named(source->prefetched().begin(), source->prefetched().end());
+    for (const std::string& path : Room::pictures()) named.insert(path);
+    std::size_t most = 0;
+    for (int n = 0; n < 1300 && !MainScene::quitScreen; ++n) {
+        if (n == 720) tap(300, 150);
+        frames(1);
+        decode_on_draw::lastFrame([&](const platform::Texture& texture) {
+            EXPECT_TRUE(named.count(texture.path()))
+                << texture.path() << " shown without being named, update " << room->frameCounter;
+        });
+        named.insert(source->prefetched().begin(), source->prefetched().end());
+        most = std::max(most, director()->getTextureCache().decodedBytes());
+    }
+    EXPECT_TRUE(MainScene::quitScreen);
+    std::size_t hero = 0;
+    for (int i = 0; i < Player::kSheetCount; ++i)
+        hero += decode_on_draw::bytesOf(30 * Player::kSheetFrames[i], 40);
+    const std::size_t background = decode_on_draw::bytesOf(320, 240);
+    const std::size_t picture = decode_on_draw::bytesOf(320, 185);
+    EXPECT_LE(most, 2 * background + 2 * picture + hero);
+    EXPECT_GT(most, background + picture);
 }

@@ -20,6 +20,7 @@ std::optional<ImageSize> FakeImageRegistry::find(const std::string& path) const 
 }
 
 std::optional<ImageSize> NullImageSource::probe(const std::string& path) {
+    if (probeLog_) probeLog_->push_back(path);
     if (auto fake = FakeImageRegistry::instance().find(path)) return fake;
     if (FileUtils::getInstance().getAssetRoot().empty()) return std::nullopt;
     return probeImageFile(FileUtils::getInstance().fullPathForAsset(path));

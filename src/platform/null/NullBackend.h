@@ -28,7 +28,8 @@ class FakeImageRegistry {
 };
 
 // Sizes from the fake registry, else from the header of the file under the asset root. Keeps the
-// list of pictures last asked to be decoded ahead, as a drawing backend would hold it.
+// list of pictures last asked to be decoded ahead, as a drawing backend would hold it, and, while a
+// log is given, every path probed (each texture made).
 class NullImageSource : public ImageSource {
   public:
     std::optional<ImageSize> probe(const std::string& path) override;
@@ -37,12 +38,15 @@ class NullImageSource : public ImageSource {
 
     const std::vector<std::string>& prefetched() const { return prefetched_; }
     unsigned long prefetchCalls() const { return prefetchCalls_; }
+    // Appends each path probed from now on to `log`; null stops it.
+    void setProbeLog(std::vector<std::string>* log) { probeLog_ = log; }
 
   private:
     void addPrefetched(const std::string& path);
 
     std::vector<std::string> prefetched_;
     unsigned long prefetchCalls_ = 0;
+    std::vector<std::string>* probeLog_ = nullptr;
 };
 
 // Keeps the quads of the last frame drawn.

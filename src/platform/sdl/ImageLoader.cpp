@@ -84,10 +84,9 @@ DecodedImage ImageLoader::take(const std::string& file) {
         }
     }
     DecodedImage image = ImageDecoder::decodeFile(file);
-    if (!image) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        failed_.insert(file);
-    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++decodedWhenTaken_;
+    if (!image) failed_.insert(file);
     return image;
 }
 
@@ -99,6 +98,11 @@ std::size_t ImageLoader::readyBytes() const {
 unsigned long ImageLoader::decodedAhead() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return decodedAhead_;
+}
+
+unsigned long ImageLoader::decodedWhenTaken() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return decodedWhenTaken_;
 }
 
 bool ImageLoader::workAvailable() const {

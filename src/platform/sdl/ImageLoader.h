@@ -21,9 +21,10 @@ namespace platform::sdl {
 // when the work is done. A file that failed to decode is not tried again. Files are full paths.
 class ImageLoader {
   public:
-    // Decoded pictures waiting to be drawn are held up to this many bytes; past it the worker waits
-    // for the renderer to take some, and the rest are decoded when drawn.
-    static constexpr std::size_t kDefaultBudget = std::size_t(64) << 20;
+    // Decoded pictures waiting to be drawn are held up to this many bytes (thirteen full-screen
+    // pictures of the scale-2 pack); past it the worker waits until the renderer takes some, so a
+    // long list streams, a few pictures ahead of the drawing.
+    static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;
 
     explicit ImageLoader(std::size_t budget = kDefaultBudget);
     ~ImageLoader();
@@ -42,6 +43,8 @@ class ImageLoader {
     std::size_t readyBytes() const;
     // Pictures the worker has decoded since creation.
     unsigned long decodedAhead() const;
+    // Pictures decoded by take() itself since creation: wanted before they were decoded ahead.
+    unsigned long decodedWhenTaken() const;
     // Waits until the worker has nothing left it may do (for tests and benchmarks).
     void waitIdle();
 
@@ -64,6 +67,7 @@ class ImageLoader {
     std::set<std::string> failed_;
     std::size_t readyBytes_ = 0;
     unsigned long decodedAhead_ = 0;
+    unsigned long decodedWhenTaken_ = 0;
     bool stopping_ = false;
     std::thread worker_;
 };
