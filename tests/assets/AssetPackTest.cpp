@@ -88,6 +88,13 @@ fs::path freshDir(const std::string& name) {
     return dir;
 }
 
+// Removes a folder of freshDir, and the process's folder with it once that is empty.
+void removeFreshDir(const fs::path& dir) {
+    fs::remove_all(dir);
+    std::error_code ec;
+    fs::remove(dir.parent_path(), ec);
+}
+
 // One pack generated at scale 1 for the whole suite; each case breaks a file and puts it back.
 class AssetPackTest : public ::testing::Test {
   protected:
@@ -341,7 +348,7 @@ TEST(AssetToolTest, ListRewritesItsFileOnlyWhenWhatThePackIsMadeFromChanged) {
     ASSERT_EQ(run("list '" + file.string() + "'").status, 0);
     EXPECT_EQ(readBytes(file), text);
     EXPECT_EQ(run("list '" + (dir / "no/such/folder").string() + "'").status, 1);
-    fs::remove_all(dir.parent_path() / "listing");
+    removeFreshDir(dir);
 }
 
 TEST(AssetToolTest, RejectsBadArgumentsAndAnUnwritablePack) {
@@ -357,7 +364,7 @@ TEST(AssetToolTest, RejectsBadArgumentsAndAnUnwritablePack) {
     const ToolRun r = run("generate '" + (dir / "file").string() + "' --scale 1");
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("incomplete"), std::string::npos) << r.output;
-    fs::remove_all(dir.parent_path() / "unwritable");
+    removeFreshDir(dir);
 }
 
 }  // namespace

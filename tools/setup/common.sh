@@ -29,7 +29,7 @@ musicom_install_packages() {
 
 # Fails, naming each file and line, when a C++ file of the tree is not laid out as .clang-format says.
 musicom_check_format() {
-  find src apps tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
+  find src apps tools tests bench fuzz \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z |
     xargs -0 clang-format --dry-run -Werror
 }
 
