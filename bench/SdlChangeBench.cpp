@@ -6,6 +6,7 @@
 //   eager    every picture decoded when its texture is made, for comparison.
 // For each change: its slowest frame, and how many pictures its frames still decoded on the spot.
 //   build/bench/SdlChangeBench [ASSET_DIR]
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -146,6 +147,7 @@ void topLevelTour(const std::string& assets, std::vector<Change>& changes) {
 // then the change; the slowest frame of each warp and the pictures decoded on the spot over all.
 struct PlayTour {
     std::vector<double> slowest[3];
+    std::vector<int> screens;  // the warps' screens, in the order of slowest[]
     unsigned long misses[3] = {0, 0, 0};
 };
 
@@ -164,6 +166,7 @@ void playTour(const std::string& assets, int w, int h, PlayTour& tour) {
             double worst = 0;
             for (int k = 0; k < 90; ++k) worst = std::max(worst, timedStep(game));
             tour.slowest[int(mode)].push_back(worst);
+            if (mode == Mode::Game) tour.screens.push_back(screen);
         }
         tour.misses[int(mode)] = decodedOnTheSpot() - before;
     }
@@ -196,6 +199,16 @@ int main(int argc, char** argv) {
                         bench::maximum(tour.slowest[m]), tour.misses[m]);
         std::printf("  game/eager (medians) %.3f\n",
                     bench::median(tour.slowest[1]) / bench::median(tour.slowest[2]));
+        // The three slowest warps with the game's decoding ahead, to say where a hitch comes from.
+        std::vector<std::size_t> order(tour.screens.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return tour.slowest[1][a] > tour.slowest[1][b]; });
+        std::printf("  slowest with the game's decoding ahead:");
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, order.size()); ++i)
+            std::printf(" warp %d %.2f ms (lazy %.2f, eager %.2f)", tour.screens[order[i]],
+                        tour.slowest[1][order[i]], tour.slowest[0][order[i]], tour.slowest[2][order[i]]);
+        std::printf("\n");
     }
     return 0;
 }

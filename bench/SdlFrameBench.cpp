@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
         {"play frame, screen 13", [](HeadlessGame& g) { g.play(0) && g.warp(13); }},
         {"play frame, screen 37 (darkness)", [](HeadlessGame& g) { g.play(0) && g.warp(37); }},
         {"play frame, screen 50", [](HeadlessGame& g) { g.play(0) && g.warp(50); }},
+        {"play frame, screen 40", [](HeadlessGame& g) { g.play(0) && g.warp(40); }},
     };
     std::printf("median frame times, SDL software renderer, frame drawn by the game and by plain SDL\n");
     for (const auto& [w, h] : std::vector<std::pair<int, int>>{{640, 480}, {960, 720}})
