@@ -87,32 +87,29 @@ void BM_PuzzleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleFrame);
 
-// The same screen entered again: its three objects' pictures loaded (and the last ones unloaded).
-void BM_PuzzleScreenChange(benchmark::State& state) {
+// Changes of screen back and forth: from `from` to `to` through the exit `out`, and back through the
+// opposite one.
+void changeBackAndForth(benchmark::State& state, int from, int to, int out, int back) {
     PlayWorld world;
-    world.warp(46);
+    world.warp(from);
     Game* game = world.game;
     for (auto _ : state) {
-        const bool toSeven = game->screen == 46;
+        const bool onward = game->screen == from;
         game->previousScreen = game->screen;
-        game->screen = toSeven ? 47 : 46;
-        game->exitDirection = toSeven ? EXIT_LEFT : EXIT_RIGHT;
+        game->screen = onward ? to : from;
+        game->exitDirection = onward ? out : back;
         game->setScreen(false);
     }
+}
+
+// The same screen entered again: its three objects' pictures loaded (and the last ones unloaded).
+void BM_PuzzleScreenChange(benchmark::State& state) {
+    changeBackAndForth(state, 46, 47, EXIT_LEFT, EXIT_RIGHT);
 }
 BENCHMARK(BM_PuzzleScreenChange);
 
 void BM_ScreenChange(benchmark::State& state) {
-    PlayWorld world;
-    world.warp(12);
-    Game* game = world.game;
-    for (auto _ : state) {
-        const bool toThirteen = game->screen == 12;
-        game->previousScreen = game->screen;
-        game->screen = toThirteen ? 13 : 12;
-        game->exitDirection = toThirteen ? EXIT_RIGHT : EXIT_LEFT;
-        game->setScreen(false);
-    }
+    changeBackAndForth(state, 12, 13, EXIT_RIGHT, EXIT_LEFT);
 }
 BENCHMARK(BM_ScreenChange);
 
