@@ -14,6 +14,15 @@
 #include "save/SaveData.h"
 #include "support/EngineFixture.h"
 #include "world/Game.h"
+#include "world/SaveLayout.h"
+
+// Exact equality of two points.
+inline bool same(platform::Vec2 a, platform::Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// The bytes of a save file, empty while it is missing.
+using save_layout::fileBytes;
 
 // A play layer in a running root scene on the null backend (320 x 240 pixels: one pixel a point),
 // with a fresh save directory and fresh records. Frames run the director's loop; the music fade is

@@ -14,10 +14,6 @@ namespace layout = save_layout;
 
 namespace {
 
-bool same(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 // The play layer with the firefly's 10 x 10 picture and the two popups' sheets.
 class GameProgressTest : public GameTest {
   protected:

@@ -15,10 +15,6 @@ namespace layout = save_layout;
 
 namespace {
 
-bool same(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 class GameSaveFieldsTest : public GameTest {
   protected:
     layout::Bytes file(const std::string& name) const { return layout::fileBytes(saveDir / name); }

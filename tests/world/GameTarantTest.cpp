@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,6 @@
 #include "world/GameFixture.h"
 
 namespace {
-
-std::vector<unsigned char> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::int32_t int32At(const std::vector<unsigned char>& bytes, int offset) {
     std::int32_t v = 0;
