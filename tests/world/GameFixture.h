@@ -85,6 +85,15 @@ class GameTest : public SceneTest {
         }
         return n;
     }
+    // What a new process has, playing `slot`: every class-wide value at its start, the data file read
+    // again from disk.
+    void relaunch(int slot) {
+        endGame();
+        ClassState::resetAll();
+        MainScene::currentScene = scene;
+        Game::currentSlot = slot;
+        SaveData::shareData()->readDataArchive();
+    }
     bool saved(const std::string& name) const { return std::filesystem::exists(saveDir / name); }
 
     Game* game = nullptr;

@@ -57,14 +57,6 @@ class GameProgressTest : public GameTest {
         for (const auto& entry : std::filesystem::directory_iterator(saveDir))
             std::filesystem::remove_all(entry.path());
     }
-    // The files read again by a new process: every class-wide value reset, the records from disk.
-    void relaunch(int slot) {
-        endGame();
-        ClassState::resetAll();
-        MainScene::currentScene = scene;
-        Game::currentSlot = slot;
-        SaveData::shareData()->readDataArchive();
-    }
 };
 
 }  // namespace

@@ -21,14 +21,6 @@ class GameSaveFieldsTest : public GameTest {
     void write(const std::string& name, const layout::Bytes& bytes) const {
         layout::writeBytes(saveDir / name, bytes);
     }
-    // What a new process has: every class-wide value at its start, the data file read again.
-    void relaunch(int slot) {
-        endGame();
-        ClassState::resetAll();
-        MainScene::currentScene = scene;
-        Game::currentSlot = slot;
-        SaveData::shareData()->readDataArchive();
-    }
     // An empty save directory and fresh records.
     void firstLaunch(int slot) {
         relaunch(slot);
