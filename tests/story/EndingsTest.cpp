@@ -319,12 +319,6 @@ class EndingsFlowTest : public ShellTest {
         for (int i = 0; i < limit && !done(); ++i) game->step();
         return done();
     }
-    static int overlaysInRootScene() {
-        int n = 0;
-        for (const platform::Node* child : MainScene::currentScene->getChildren())
-            n += dynamic_cast<const FadeInOut*>(child) ? 1 : 0;
-        return n;
-    }
 };
 
 }  // namespace

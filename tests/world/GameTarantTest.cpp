@@ -255,12 +255,6 @@ class TarantFlowTest : public ShellTest {
             game->step();
         }
     }
-    static int overlaysInRootScene() {
-        int n = 0;
-        for (const platform::Node* child : MainScene::currentScene->getChildren())
-            n += dynamic_cast<const FadeInOut*>(child) ? 1 : 0;
-        return n;
-    }
 };
 
 }  // namespace
