@@ -5,24 +5,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "NullSetup.h"
 #include "actors/Froggs.h"
 #include "actors/Rain.h"
-#include "platform/Director.h"
 #include "platform/Layer.h"
 #include "platform/Scene.h"
-#include "platform/View.h"
-#include "platform/null/NullBackend.h"
 
 namespace {
 
 platform::Layer* freshLayer() {
-    platform::Director::reset();
-    platform::Director* director = platform::Director::getInstance();
-    director->setBackend(platform::null::makeBackend());
-    auto view = std::make_unique<platform::View>();
-    view->setFrameSize(320, 240);
-    view->setDesignResolutionSize(320, 240, platform::ResolutionPolicy::FixedHeight);
-    director->setOpenGLView(std::move(view));
+    platform::Director* director = bench::freshNullDirector();
     platform::Scene* scene = platform::Scene::create();
     director->runWithScene(scene);
     platform::Layer* layer = platform::Layer::create();

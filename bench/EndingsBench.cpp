@@ -8,17 +8,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "NullSetup.h"
 #include "app/ClassState.h"
 #include "app/MainScene.h"
-#include "catalog/AssetCatalog.h"
-#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
-#include "platform/View.h"
-#include "platform/null/NullBackend.h"
 #include "story/Endings.h"
 
 namespace {
@@ -26,20 +22,8 @@ namespace {
 class EndingsWorld {
   public:
     EndingsWorld() {
-        platform::Director::reset();
-        platform::Director* director = platform::Director::getInstance();
-        director->setBackend(platform::null::makeBackend());
-        auto view = std::make_unique<platform::View>();
-        view->setFrameSize(320, 240);
-        view->setDesignResolutionSize(320, 240, platform::ResolutionPolicy::FixedHeight);
-        director->setOpenGLView(std::move(view));
-        auto& fakes = platform::null::FakeImageRegistry::instance();
-        for (const AssetCatalog::Entry& e : AssetCatalog::entries()) {
-            if (e.kind != AssetCatalog::Kind::PNG && e.kind != AssetCatalog::Kind::JPEG) continue;
-            const int w = e.width > 0 ? static_cast<int>(e.width) : AssetCatalog::kDesignWidth;
-            const int h = e.height > 0 ? static_cast<int>(e.height) : AssetCatalog::kDesignHeight;
-            fakes.set(e.path, w, h);
-        }
+        platform::Director* director = bench::freshNullDirector();
+        bench::fakeCataloguePictures();
         saveDir_ = std::filesystem::temp_directory_path() / ("endings-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(saveDir_);
         platform::FileUtils::getInstance().setWritablePath(saveDir_.string() + "/");

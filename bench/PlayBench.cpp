@@ -6,17 +6,13 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "NullSetup.h"
 #include "app/ClassState.h"
 #include "app/MainScene.h"
-#include "catalog/AssetCatalog.h"
-#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
-#include "platform/View.h"
-#include "platform/null/NullBackend.h"
 #include "world/Game.h"
 
 namespace {
@@ -24,20 +20,8 @@ namespace {
 class PlayWorld {
   public:
     PlayWorld() {
-        platform::Director::reset();
-        platform::Director* director = platform::Director::getInstance();
-        director->setBackend(platform::null::makeBackend());
-        auto view = std::make_unique<platform::View>();
-        view->setFrameSize(320, 240);
-        view->setDesignResolutionSize(320, 240, platform::ResolutionPolicy::FixedHeight);
-        director->setOpenGLView(std::move(view));
-        auto& fakes = platform::null::FakeImageRegistry::instance();
-        for (const AssetCatalog::Entry& e : AssetCatalog::entries()) {
-            if (e.kind != AssetCatalog::Kind::PNG && e.kind != AssetCatalog::Kind::JPEG) continue;
-            const int w = e.width > 0 ? static_cast<int>(e.width) : AssetCatalog::kDesignWidth;
-            const int h = e.height > 0 ? static_cast<int>(e.height) : AssetCatalog::kDesignHeight;
-            fakes.set(e.path, w, h);
-        }
+        platform::Director* director = bench::freshNullDirector();
+        bench::fakeCataloguePictures();
         const std::filesystem::path base =
             std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         saveDir_ = base / ("play-bench-" + std::to_string(::getpid()));
@@ -103,32 +87,29 @@ void BM_PuzzleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PuzzleFrame);
 
-// The same screen entered again: its three objects' pictures loaded (and the last ones unloaded).
-void BM_PuzzleScreenChange(benchmark::State& state) {
+// Changes of screen back and forth: from `from` to `to` through the exit `out`, and back through the
+// opposite one.
+void changeBackAndForth(benchmark::State& state, int from, int to, int out, int back) {
     PlayWorld world;
-    world.warp(46);
+    world.warp(from);
     Game* game = world.game;
     for (auto _ : state) {
-        const bool toSeven = game->screen == 46;
+        const bool onward = game->screen == from;
         game->previousScreen = game->screen;
-        game->screen = toSeven ? 47 : 46;
-        game->exitDirection = toSeven ? EXIT_LEFT : EXIT_RIGHT;
+        game->screen = onward ? to : from;
+        game->exitDirection = onward ? out : back;
         game->setScreen(false);
     }
+}
+
+// The same screen entered again: its three objects' pictures loaded (and the last ones unloaded).
+void BM_PuzzleScreenChange(benchmark::State& state) {
+    changeBackAndForth(state, 46, 47, EXIT_LEFT, EXIT_RIGHT);
 }
 BENCHMARK(BM_PuzzleScreenChange);
 
 void BM_ScreenChange(benchmark::State& state) {
-    PlayWorld world;
-    world.warp(12);
-    Game* game = world.game;
-    for (auto _ : state) {
-        const bool toThirteen = game->screen == 12;
-        game->previousScreen = game->screen;
-        game->screen = toThirteen ? 13 : 12;
-        game->exitDirection = toThirteen ? EXIT_RIGHT : EXIT_LEFT;
-        game->setScreen(false);
-    }
+    changeBackAndForth(state, 12, 13, EXIT_RIGHT, EXIT_LEFT);
 }
 BENCHMARK(BM_ScreenChange);
 

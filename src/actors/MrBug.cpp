@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/Placement.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
 #include "platform/TextureCache.h"
@@ -10,23 +9,6 @@
 
 using platform::Sprite;
 using platform::Vec2;
-
-namespace {
-
-float towards(float value, float target) {
-    if (value < target) return value + 1.f;
-    if (value > target) return value - 1.f;
-    return value;
-}
-
-// The blink of a picked companion: a linear ramp up and down every 60 frames.
-std::uint8_t blinkOpacity(int frames) {
-    float v = 255.f * placement::smoothStepLinear(0.f, 1.f, static_cast<float>(frames % 30) / 30.f);
-    if (frames % 60 > 30) v = 255.f - v;
-    return static_cast<std::uint8_t>(v);
-}
-
-}  // namespace
 
 std::vector<std::string> MrBug::pictures() {
     std::vector<std::string> paths;
@@ -48,9 +30,7 @@ MrBug* MrBug::create(platform::Layer* layer, Player* hero) {
 
 bool MrBug::initBug(platform::Layer* aLayer, Player* aHero) {
     if (!aHero) return false;
-    layoutSize = placement::layoutSize();
-    layer = aLayer;
-    hero = aHero;
+    initCompanion(aLayer, aHero);
     platform::TextureCache& cache = platform::Director::getInstance()->getTextureCache();
     for (int i = 0; i < kPictureCount; ++i) {
         const Direction d = i < kFlapFrames ? LEFT : RIGHT;
@@ -61,10 +41,7 @@ bool MrBug::initBug(platform::Layer* aLayer, Player* aHero) {
     const platform::Size size = sprites[0] ? sprites[0]->getContentSize() : platform::Size{};
     frameWidth = size.width;
     frameHeight = size.height;
-    position = {};
     direction = RIGHT;
-    animFrames = current = blinkFrames = 0;
-    visible = selected = joined = false;
     return true;
 }
 
@@ -107,39 +84,5 @@ void MrBug::updateBug() {
     moveBug();
     if (hero->state == Player::RUN) moveBug();
     animateBug();
-    Sprite* sprite = sprites[current].get();
-    placement::setAtPoint(sprite, position.x, position.y, layoutSize);
-    if (selected) {
-        if (sprite) sprite->setOpacity(blinkOpacity(blinkFrames));
-        blinkFrames += 1;
-    } else if (sprite) {
-        sprite->setOpacity(255);
-    }
-    animFrames += 1;
-}
-
-void MrBug::showBug() {
-    if (joined) visible = true;
-}
-
-void MrBug::hideBug() {
-    visible = false;
-}
-
-bool MrBug::hit(Vec2 p) const {
-    return p.x >= position.x && p.x <= position.x + frameWidth && p.y >= position.y &&
-           p.y <= position.y + frameHeight;
-}
-
-void MrBug::handleTap(Vec2 point) {
-    if (!joined || !hit(point)) return;
-    selected = !selected;
-    blinkFrames = 0;
-}
-
-void MrBug::releaseDatas() {
-    for (auto& sprite : sprites) {
-        if (sprite) sprite->removeFromParent();
-        sprite.reset();
-    }
+    placePicture(sprites[current].get());
 }

@@ -1,28 +1,10 @@
 #include "actors/MrCat.h"
 
-#include "app/Placement.h"
 #include "platform/Factory.h"
 #include "world/Player.h"
 
 using platform::Sprite;
 using platform::Vec2;
-
-namespace {
-
-float towards(float value, float target) {
-    if (value < target) return value + 1.f;
-    if (value > target) return value - 1.f;
-    return value;
-}
-
-// The blink of a picked companion: a linear ramp up and down every 60 frames.
-std::uint8_t blinkOpacity(int frames) {
-    float v = 255.f * placement::smoothStepLinear(0.f, 1.f, static_cast<float>(frames % 30) / 30.f);
-    if (frames % 60 > 30) v = 255.f - v;
-    return static_cast<std::uint8_t>(v);
-}
-
-}  // namespace
 
 MrCat* MrCat::create(platform::Layer* layer, Player* hero) {
     return platform::Factory::retained<MrCat>(&MrCat::initCat, layer, hero);
@@ -30,18 +12,13 @@ MrCat* MrCat::create(platform::Layer* layer, Player* hero) {
 
 bool MrCat::initCat(platform::Layer* aLayer, Player* aHero) {
     if (!aHero) return false;
-    layoutSize = placement::layoutSize();
-    layer = aLayer;
-    hero = aHero;
+    initCompanion(aLayer, aHero);
     for (int i = 0; i < kPoseCount; ++i) sprites[i] = Sprite::create(kPosePictures[i]);
     const platform::Size stand = sprites[0] ? sprites[0]->getContentSize() : platform::Size{};
     frameWidth = stand.width;
     frameHeight = stand.height;
-    position = {};
     direction = facing = LEFT;
     state = STAND;
-    animFrames = blinkFrames = current = 0;
-    visible = selected = joined = false;
     return true;
 }
 
@@ -117,40 +94,5 @@ void MrCat::updateCat() {
     moveCat();
     if (state == RUN) moveCat();
     animateCat();
-    Sprite* sprite = sprites[current].get();
-    placement::setAtPoint(sprite, position.x, position.y, layoutSize);
-    if (selected) {
-        if (sprite) sprite->setOpacity(blinkOpacity(blinkFrames));
-        blinkFrames += 1;
-    } else if (sprite) {
-        sprite->setOpacity(255);
-    }
-    animFrames += 1;
-}
-
-void MrCat::showCat() {
-    if (joined) visible = true;
-}
-
-void MrCat::hideCat() {
-    visible = false;
-}
-
-bool MrCat::hit(Vec2 p) const {
-    // Five points of margin at the top and the bottom of the picture.
-    return p.x >= position.x && p.x <= position.x + frameWidth && p.y >= position.y + 5.f &&
-           p.y <= position.y + frameHeight - 5.f;
-}
-
-void MrCat::handleTap(Vec2 point) {
-    if (!joined || !hit(point)) return;
-    selected = !selected;
-    blinkFrames = 0;
-}
-
-void MrCat::releaseDatas() {
-    for (auto& sprite : sprites) {
-        if (sprite) sprite->removeFromParent();
-        sprite.reset();
-    }
+    placePicture(sprites[current].get());
 }

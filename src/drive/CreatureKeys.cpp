@@ -1,32 +1,10 @@
 // The state keys of the frog pond, the cocoons, the stack, the rain and the world-1 intro.
 #include <string>
 
-#include "app/MainScene.h"
 #include "drive/KeyGroups.h"
 #include "world/Game.h"
 
 namespace {
-
-const Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
-    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
-    return game && game->player ? game : nullptr;
-}
-
-// A number of the play layer, or -1 out of play.
-template <class F>
-std::string fromPlay(F read) {
-    const Game* game = playLayer();
-    return game ? number(read(*game)) : number(-1L);
-}
-
-// Text of the play layer, or "none" out of play.
-template <class F>
-std::string textFromPlay(F read) {
-    const Game* game = playLayer();
-    return game ? read(*game) : std::string("none");
-}
 
 long flag(bool value) {
     return value ? 1L : 0L;

@@ -1,5 +1,4 @@
 // The state keys of the HUD, the popups and the tutorials.
-#include "app/MainScene.h"
 #include "audio/SFX.h"
 #include "drive/KeyGroups.h"
 #include "world/Game.h"
@@ -7,17 +6,15 @@
 namespace {
 
 // The play layer while the play screen is installed and not torn down.
-const Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
-    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
-    return game && game->player && game->interface ? game : nullptr;
+const Game* hudLayer() {
+    const Game* game = playLayer();
+    return game && game->interface ? game : nullptr;
 }
 
 // 0 or 1 from the play layer, -1 out of play.
 template <class F>
 std::string flagFromPlay(F read) {
-    const Game* game = playLayer();
+    const Game* game = hudLayer();
     return number(game ? (read(*game) ? 1L : 0L) : -1L);
 }
 
@@ -45,7 +42,7 @@ std::string readArrows(const InputSink&) {
 }
 
 std::string readPopup(const InputSink&) {
-    const Game* game = playLayer();
+    const Game* game = hudLayer();
     if (!game) return "none";
     if (game->artworkUnlockPopup && game->artworkUnlockPopup->shown) return "artwork";
     if (game->lucioleUnlockPopup && game->lucioleUnlockPopup->shown) return "firefly";
@@ -74,7 +71,7 @@ std::string readTuto16(const InputSink&) {
 }
 
 std::string readDimmer(const InputSink&) {
-    const Game* game = playLayer();
+    const Game* game = hudLayer();
     if (!game) return number(-1L);
     const platform::Sprite* dimmer = game->interface->dimmer;
     return number(static_cast<long>(dimmer ? dimmer->getOpacity() : 0));

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <deque>
+#include <utility>
 
 #include "drive/KeyGroups.h"
 
@@ -10,4 +12,10 @@ std::string number(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
     return text;
+}
+
+const char* keepName(std::string name) {
+    static std::deque<std::string> names;
+    names.push_back(std::move(name));
+    return names.back().c_str();
 }

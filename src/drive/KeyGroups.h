@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/PlayLayer.h"
 #include "drive/StateKeys.h"
 
 // The state keys of each group of actors, each group in a file of its own (HudKeys.cpp, ...): each
@@ -16,3 +17,20 @@ std::vector<StateKey> withTarantKeys(std::vector<StateKey> rows);
 // A value as the keys print it.
 std::string number(long value);
 std::string number(float value);
+
+// A number of the play layer, or -1 out of play.
+template <class F>
+std::string fromPlay(F read) {
+    const Game* game = playLayer();
+    return game ? number(read(*game)) : number(-1L);
+}
+
+// Text of the play layer, or "none" out of play.
+template <class F>
+std::string textFromPlay(F read) {
+    const Game* game = playLayer();
+    return game ? read(*game) : std::string("none");
+}
+
+// A key's name made at start-up, kept for the life of the program.
+const char* keepName(std::string name);

@@ -7,6 +7,7 @@
 #include "actors/Froggs.h"
 #include "app/MainScene.h"
 #include "drive/FrameMapping.h"
+#include "drive/PlayLayer.h"
 #include "menu/GameMenu.h"
 #include "musicom/GhostQuest.h"
 #include "musicom/Tarant.h"
@@ -30,13 +31,6 @@ std::string point(const char* command, Vec2 p) {
 
 std::string numbered(const char* command, int n) {
     return std::string(command) + " " + std::to_string(n);
-}
-
-Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME || machine->changingScreen) return nullptr;
-    auto* game = dynamic_cast<Game*>(MainScene::currentLayer);
-    return game && game->player ? game : nullptr;
 }
 
 // The centres, in design points, of the sprites drawn under `node` (visible, not transparent, of
@@ -344,7 +338,7 @@ const std::vector<std::string>& MonkeyMoves::words() {
 std::vector<std::string> MonkeyMoves::next(MonkeyRandom& r, bool patient) {
     const MainScene* machine = MainScene::mainScene;
     if (!machine || machine->changingScreen) return anyScreen(r, false);
-    if (const Game* g = playLayer()) {
+    if (const Game* g = steadyPlayLayer()) {
         movesOnScreen_ = g->screen == screen_ ? movesOnScreen_ + 1 : 0;
         screen_ = g->screen;
         return playMoves(*g, r, patient, movesOnScreen_);

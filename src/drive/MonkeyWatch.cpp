@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/MainScene.h"
+#include "drive/PlayLayer.h"
 #include "menu/GameMenu.h"
 #include "objects/AnimationsDatabase.h"
 #include "platform/Director.h"
@@ -15,13 +16,6 @@
 #include "world/Game.h"
 
 namespace {
-
-Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME || machine->changingScreen) return nullptr;
-    auto* game = dynamic_cast<Game*>(MainScene::currentLayer);
-    return game && game->player ? game : nullptr;
-}
 
 // The player can act now: control on, no fade of a change or an outcome, the screen not being left.
 bool hasControl(const Game& g) {
@@ -146,7 +140,7 @@ std::string MonkeyWatch::afterFrame(long frame) {
 }
 
 std::string MonkeyWatch::checkWalk() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g || !g->player->moving || g->exitFadeRunning()) {
         walking_ = 0;
         return {};
@@ -160,7 +154,7 @@ std::string MonkeyWatch::checkWalk() {
 }
 
 std::string MonkeyWatch::checkControl() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g || hasControl(*g)) {
         controlOff_ = 0;
         return {};
@@ -211,7 +205,8 @@ std::string MonkeyWatch::checkMachine() {
 std::string MonkeyWatch::restingPlace() {
     const MainScene* machine = MainScene::mainScene;
     if (!machine || machine->changingScreen || MainScene::quitScreen) return {};
-    if (const Game* g = playLayer()) return resting(*g) ? "play " + std::to_string(g->screen) : std::string();
+    if (const Game* g = steadyPlayLayer())
+        return resting(*g) ? "play " + std::to_string(g->screen) : std::string();
     const auto* menu = dynamic_cast<const GameMenu*>(MainScene::currentLayer);
     if (menu && machine->activeScreen == SCREEN_MENU && !menu->launching && !menu->loadOpen &&
         !menu->galleryOpen && !menu->erasePopupShown && !menu->confirmPopupShown && !menu->artworkShown)

@@ -1,33 +1,10 @@
 // The state keys of the Musicom, the words, the singing creatures and the ghosts.
-#include <deque>
 #include <string>
 
-#include "app/MainScene.h"
 #include "drive/KeyGroups.h"
 #include "world/Game.h"
 
 namespace {
-
-const Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
-    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
-    return game && game->player ? game : nullptr;
-}
-
-// A number of the play layer, or -1 out of play.
-template <class F>
-std::string fromPlay(F read) {
-    const Game* game = playLayer();
-    return game ? number(read(*game)) : number(-1L);
-}
-
-// Text of the play layer, or "none" out of play.
-template <class F>
-std::string textFromPlay(F read) {
-    const Game* game = playLayer();
-    return game ? read(*game) : std::string("none");
-}
 
 std::string readOwned(const InputSink&) {
     return fromPlay([](const Game& g) { return g.musicom->owned ? 1L : 0L; });
@@ -61,8 +38,7 @@ std::string readGhostDone(const InputSink&) {
 
 template <char... C>
 void addLetterKeys(std::vector<StateKey>& rows) {
-    static std::deque<std::string> names;
-    (rows.push_back({(names.push_back(std::string("letter.") + C + ".locked"), names.back().c_str()), true,
+    (rows.push_back({keepName(std::string("letter.") + C + ".locked"), true,
                      "in play: 1 while letter C (a..z) is locked on the Musicom (its note shows a dot)",
                      readLetterLocked<C>}),
      ...);

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <utility>
 
@@ -15,20 +14,6 @@
 #include "world/Game.h"
 
 namespace {
-
-const Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
-    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
-    return game && game->player ? game : nullptr;
-}
-
-// A number of the play layer, or -1 out of play.
-template <class F>
-std::string fromPlay(F read) {
-    const Game* game = playLayer();
-    return game ? number(read(*game)) : number(-1L);
-}
 
 int slotInUse() {
     return std::clamp(Game::currentSlot, 0, DataArchive::SLOT_COUNT - 1);
@@ -181,13 +166,6 @@ std::string readSavedElement(const InputSink&) {
     std::uint32_t v = 0;
     for (int b = 3; b >= 0; --b) v = (v << 8) | (*bytes)[at + static_cast<std::size_t>(b)];
     return number(static_cast<long>(static_cast<std::int32_t>(v)));
-}
-
-// "PREFIX.N.SUFFIX" or "NAME.N", kept for the life of the program.
-const char* keepName(std::string name) {
-    static std::deque<std::string> names;
-    names.push_back(std::move(name));
-    return names.back().c_str();
 }
 
 template <std::size_t... N>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -144,9 +143,7 @@ std::string readRoomWardrobe(const InputSink&) {
 
 // "PREFIX.N.SUFFIX", kept for the life of the program.
 const char* indexedName(const char* prefix, std::size_t n, const char* suffix) {
-    static std::deque<std::string> names;
-    names.push_back(std::string(prefix) + "." + std::to_string(n) + "." + suffix);
-    return names.back().c_str();
+    return keepName(std::string(prefix) + "." + std::to_string(n) + "." + suffix);
 }
 
 template <std::size_t... N>
@@ -192,21 +189,6 @@ std::vector<StateKey> withMenuKeys(std::vector<StateKey> rows) {
     return rows;
 }
 
-// The play layer while the play screen is installed.
-const Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
-    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
-    return game && game->player ? game : nullptr;
-}
-
-// A number of the play layer, or -1 out of play.
-template <class F>
-std::string fromPlay(F read) {
-    const Game* game = playLayer();
-    return game ? number(read(*game)) : number(-1L);
-}
-
 std::string readWorld(const InputSink&) {
     return fromPlay([](const Game& g) { return static_cast<long>(g.world); });
 }
@@ -230,13 +212,6 @@ std::string readMoving(const InputSink&) {
 }
 std::string readInput(const InputSink&) {
     return fromPlay([](const Game& g) { return g.inputEnabled ? 1L : 0L; });
-}
-
-// Text of the play layer, or "none" out of play.
-template <class F>
-std::string textFromPlay(F read) {
-    const Game* game = playLayer();
-    return game ? read(*game) : std::string("none");
 }
 
 std::string readItems(const InputSink&) {
@@ -300,9 +275,7 @@ std::string readExitY(const InputSink&) {
 
 // "PREFIX.N", kept for the life of the program.
 const char* numberedName(const char* prefix, std::size_t n) {
-    static std::deque<std::string> names;
-    names.push_back(std::string(prefix) + "." + std::to_string(n));
-    return names.back().c_str();
+    return keepName(std::string(prefix) + "." + std::to_string(n));
 }
 
 template <std::size_t... N>
@@ -328,14 +301,12 @@ void addObjectKeys(std::vector<StateKey>& rows, std::index_sequence<N...>) {
 
 template <int D>
 void addExitKeys(std::vector<StateKey>& rows, const char* side) {
-    static std::deque<std::string> names;
-    for (const char* field : {"to", "x", "y"}) names.push_back(std::string("exit.") + side + "." + field);
-    const std::size_t n = names.size();
-    rows.push_back({names[n - 3].c_str(), true,
+    const std::string prefix = std::string("exit.") + side + ".";
+    rows.push_back({keepName(prefix + "to"), true,
                     "in play: the screen the exit on that side of the screen leads to, 0 when there is none",
                     readExitTo<D>});
-    rows.push_back({names[n - 2].c_str(), true, "in play: the x of that exit's point", readExitX<D>});
-    rows.push_back({names[n - 1].c_str(), true, "in play: the y of that exit's point", readExitY<D>});
+    rows.push_back({keepName(prefix + "x"), true, "in play: the x of that exit's point", readExitX<D>});
+    rows.push_back({keepName(prefix + "y"), true, "in play: the y of that exit's point", readExitY<D>});
 }
 
 // The puzzles' keys: the inventory, the objects, the cutscenes, the companions, the exits.

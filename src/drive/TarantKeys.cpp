@@ -1,5 +1,4 @@
 // The state keys of the tarantula of the last screen.
-#include "app/MainScene.h"
 #include "drive/KeyGroups.h"
 #include "world/Game.h"
 
@@ -7,10 +6,8 @@ namespace {
 
 // The tarantula while the play screen is installed and shows the last screen, else null.
 const Tarant* tarantula() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
-    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
-    return game && game->player ? game->tarant.get() : nullptr;
+    const Game* game = playLayer();
+    return game ? game->tarant.get() : nullptr;
 }
 
 std::string readTarantPhase(const InputSink&) {

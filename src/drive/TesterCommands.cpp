@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/MainScene.h"
 #include "app/Placement.h"
+#include "drive/PlayLayer.h"
 #include "objects/AnimationsDatabase.h"
 #include "world/Game.h"
 
@@ -12,13 +12,6 @@ using platform::Rect;
 using platform::Vec2;
 
 namespace {
-
-Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME || machine->changingScreen) return nullptr;
-    auto* game = dynamic_cast<Game*>(MainScene::currentLayer);
-    return game && game->player ? game : nullptr;
-}
 
 const char* kNotInPlay = "not in play";
 
@@ -100,7 +93,7 @@ Rect exitZone(const Game& g, int direction) {
 }  // namespace
 
 std::string TesterCommands::objectPoint(int id, Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     if (id < 0 || id >= AnimationsDatabase::kObjectCount) return "there is no object " + std::to_string(id);
     if (!g->objectOnScreen(id))
@@ -112,7 +105,7 @@ std::string TesterCommands::objectPoint(int id, Vec2& point) {
 }
 
 std::string TesterCommands::heroPoint(Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     const Vec2 a = heroCentre(*g);
     const Rect around{{a.x - 14, a.y - 14}, {28, 28}};
@@ -123,7 +116,7 @@ std::string TesterCommands::heroPoint(Vec2& point) {
 }
 
 std::string TesterCommands::bubblePoint(int item, Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     const int slot = Invotory::isShown(item) ? g->invotory->searchItem(item) : -1;
     if (slot < 0) return "item " + std::to_string(item) + " is not shown in the inventory";
@@ -140,7 +133,7 @@ std::string TesterCommands::bubblePoint(int item, Vec2& point) {
 }
 
 std::string TesterCommands::companionPoint(bool isFly, Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     const char* name = isFly ? "the fly" : "the cat";
     const bool joined = isFly ? g->fly->joined : g->cat->joined;
@@ -159,7 +152,7 @@ std::string TesterCommands::companionPoint(bool isFly, Vec2& point) {
 }
 
 std::string TesterCommands::exitPoint(const std::string& word, Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     const int direction = directionOf(word);
     const int target = direction < 0 ? 0 : PathsLevels::exitScreen(PathsLevels::exits(g->screen), direction);
@@ -180,7 +173,7 @@ std::string TesterCommands::exitPoint(const std::string& word, Vec2& point) {
 }
 
 std::string TesterCommands::frogPoint(int n, Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     if (n < 0 || n >= Froggs::FROG_COUNT)
         return "there is no frog " + std::to_string(n) + " (frogs are 0..4)";
@@ -192,7 +185,7 @@ std::string TesterCommands::frogPoint(int n, Vec2& point) {
 }
 
 std::string TesterCommands::cocoonPoint(int n, Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     if (n < 0 || n >= Cocons::COCOON_COUNT)
         return "there is no cocoon " + std::to_string(n) + " (cocoons are 0..5)";
@@ -204,7 +197,7 @@ std::string TesterCommands::cocoonPoint(int n, Vec2& point) {
 }
 
 std::string TesterCommands::give(int item) {
-    Game* g = playLayer();
+    Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     if (item < ITEM_STICK || item > Invotory::kLastHidden) return "there is no item " + std::to_string(item);
     g->invotory->addItem(item);
@@ -212,14 +205,14 @@ std::string TesterCommands::give(int item) {
 }
 
 std::string TesterCommands::giveMusicom() {
-    Game* g = playLayer();
+    Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     g->musicom->owned = true;
     return {};
 }
 
 std::string TesterCommands::staffPoint(Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     if (!g->musicom->owned) return "the hero does not own the Musicom (give musicom)";
     point = {(Musicom::kOpenZoneLeft + Musicom::kOpenZoneRight) * 0.5f, Musicom::kOpenZoneBottom * 0.5f};
@@ -227,7 +220,7 @@ std::string TesterCommands::staffPoint(Vec2& point) {
 }
 
 std::string TesterCommands::notePoint(char c, Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     if (Musicom::letterIndex(c) < 0) return std::string("'") + c + "' has no note";
     point = g->musicom->noteCentre(c);
@@ -243,17 +236,17 @@ Vec2 TesterCommands::staffDragTo() {
 }
 
 bool TesterCommands::staffShown() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     return g && g->musicom->shown;
 }
 
 bool TesterCommands::staffOut() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     return g && g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
 }
 
 bool TesterCommands::staffIn() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     return g && !g->musicom->shown && g->musicom->slideFrames >= Musicom::kSlideFrames;
 }
 
@@ -272,7 +265,7 @@ const Luciole* screenFirefly(const Game& g, int* index = nullptr) {
 }  // namespace
 
 std::string TesterCommands::fireflyPoint(Vec2& point) {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     if (!g) return kNotInPlay;
     int index = -1;
     const Luciole* luciole = screenFirefly(*g, &index);
@@ -284,27 +277,27 @@ std::string TesterCommands::fireflyPoint(Vec2& point) {
 }
 
 bool TesterCommands::fireflyShown() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     const Luciole* luciole = g ? screenFirefly(*g) : nullptr;
     return luciole && luciole->shown;
 }
 
 bool TesterCommands::fireflyCaught() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     const Luciole* luciole = g ? screenFirefly(*g) : nullptr;
     return luciole && luciole->caught;
 }
 
 bool TesterCommands::ringOpen() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     return g && g->invotory->open;
 }
 
 bool TesterCommands::ringFullyOpen() {
-    const Game* g = playLayer();
+    const Game* g = steadyPlayLayer();
     return g && g->invotory->open && g->invotory->openTimer > Invotory::kOpenFrames;
 }
 
 int TesterCommands::selectedItem() {
-    return playLayer() ? Invotory::selectedItem : ITEM_NONE;
+    return steadyPlayLayer() ? Invotory::selectedItem : ITEM_NONE;
 }

@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 
-#include "app/MainScene.h"
 #include "drive/FrameMapping.h"
+#include "drive/PlayLayer.h"
 #include "platform/Director.h"
 #include "world/Game.h"
 
@@ -13,13 +13,6 @@ using platform::Vec2;
 using Kind = OverlayShape::Kind;
 
 namespace {
-
-const Game* playLayer() {
-    const MainScene* machine = MainScene::mainScene;
-    if (!machine || machine->activeScreen != SCREEN_GAME) return nullptr;
-    const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer);
-    return game && game->player ? game : nullptr;
-}
 
 // The device frame in design points.
 Rect frameInDesign() {

@@ -51,6 +51,25 @@ int cellIndex(float offset, float cellSize, int count) {
     return std::clamp(i, 0, count - 1);
 }
 
+// The edges of a panel of `size` centred on the design area.
+struct PanelBox {
+    float left, top, right, bottom;
+};
+
+PanelBox centredBox(platform::Size size) {
+    return {160.f - size.width / 2.f, 120.f - size.height / 2.f, 160.f + size.width / 2.f,
+            120.f + size.height / 2.f};
+}
+
+bool inside(platform::Vec2 p, const PanelBox& b) {
+    return b.left < p.x && p.x < b.right && b.top < p.y && p.y < b.bottom;
+}
+
+// The panel's close mark: within 15 points of its top-right corner.
+bool onCloseMark(platform::Vec2 p, const PanelBox& b) {
+    return b.right - 15.f < p.x && p.x < b.right + 15.f && b.top - 15.f < p.y && p.y < b.top + 15.f;
+}
+
 }  // namespace
 
 std::string GameMenu::slotPicturePath(int slot) {
@@ -467,10 +486,8 @@ void GameMenu::onTouchEnded(platform::Touch* touch) {
         return;
     }
 
-    const float galleryRight = 160.f + gallery.width / 2.f;
-    const float galleryTop = 120.f - gallery.height / 2.f;
-    if (galleryOpen && galleryRight - 15.f < p.x && p.x < galleryRight + 15.f && galleryTop - 15.f < p.y &&
-        p.y < galleryTop + 15.f) {
+    const PanelBox galleryBox = centredBox(gallery);
+    if (galleryOpen && onCloseMark(p, galleryBox)) {
         galleryOpen = false;
         return;
     }
@@ -483,27 +500,23 @@ void GameMenu::onTouchEnded(platform::Touch* touch) {
         return;
     }
 
-    const float saveRight = 160.f + save.width / 2.f;
-    const float saveTop = 120.f - save.height / 2.f;
-    if (loadOpen && saveRight - 15.f < p.x && p.x < saveRight + 15.f && saveTop - 15.f < p.y &&
-        p.y < saveTop + 15.f) {
+    const PanelBox saveBox = centredBox(save);
+    if (loadOpen && onCloseMark(p, saveBox)) {
         loadOpen = false;
         return;
     }
 
-    const float galleryLeft = 160.f - gallery.width / 2.f;
-    if (galleryOpen && galleryLeft < p.x && p.x < galleryRight && galleryTop < p.y &&
-        p.y < 120.f + gallery.height / 2.f) {
-        selectedArtwork = GALLERY_COLUMNS * cellIndex(p.y - galleryTop, gallery.height / 4.f, GALLERY_ROWS) +
-                          cellIndex(p.x - galleryLeft, gallery.width / 6.f, GALLERY_COLUMNS);
+    if (galleryOpen && inside(p, galleryBox)) {
+        selectedArtwork =
+            GALLERY_COLUMNS * cellIndex(p.y - galleryBox.top, gallery.height / 4.f, GALLERY_ROWS) +
+            cellIndex(p.x - galleryBox.left, gallery.width / 6.f, GALLERY_COLUMNS);
         if (selectedArtwork < ARTWORK_COUNT && !DataArchive::sharedInstance()->artworkLocked[selectedArtwork])
             openArtwork(selectedArtwork);
         return;
     }
 
-    const float saveLeft = 160.f - save.width / 2.f;
-    if (loadOpen && saveLeft < p.x && p.x < saveRight && saveTop < p.y && p.y < 120.f + save.height / 2.f) {
-        const int k = cellIndex(p.x - saveLeft, save.width / 3.f, SLOT_COUNT);
+    if (loadOpen && inside(p, saveBox)) {
+        const int k = cellIndex(p.x - saveBox.left, save.width / 3.f, SLOT_COUNT);
         selectedSlot = k;
         Game::currentSlot = k;
         if (!emptySlots[k]) {

@@ -26,26 +26,6 @@ constexpr std::size_t RESERVED_COUNT_AT = 208;
 constexpr std::size_t BIS_FLAG_AT = 220;
 constexpr std::size_t BIS_VALUE_AT = 224;
 
-template <std::size_t N>
-void packFlags(unsigned char* image, std::size_t offset, const std::array<bool, N>& flags) {
-    for (std::size_t i = 0; i < N; ++i) imagebytes::putFlag(image, offset + i, flags[i]);
-}
-
-template <std::size_t N>
-void unpackFlags(const unsigned char* image, std::size_t offset, std::array<bool, N>& flags) {
-    for (std::size_t i = 0; i < N; ++i) flags[i] = imagebytes::getFlag(image, offset + i);
-}
-
-template <std::size_t N>
-void packInts(unsigned char* image, std::size_t offset, const std::array<std::int32_t, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) imagebytes::putInt(image, offset + 4 * i, values[i]);
-}
-
-template <std::size_t N>
-void unpackInts(const unsigned char* image, std::size_t offset, std::array<std::int32_t, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) values[i] = imagebytes::getInt(image, offset + 4 * i);
-}
-
 bool validSlot(int slot) {
     return slot >= 0 && slot < DataArchive::SLOT_COUNT;
 }
@@ -105,42 +85,42 @@ void DataArchive::reInitDatas(int slot) {
 
 void DataArchive::getStruct() {
     const unsigned char* in = image.data();
-    unpackFlags(in, ARTWORK_LOCKED_AT, artworkLocked);
-    unpackFlags(in, SLOT_EMPTY_AT, slotEmpty);
-    unpackFlags(in, GAME_COMPLETED_AT, gameCompleted);
-    unpackFlags(in, LUCIOLE_CAUGHT_AT, lucioleCaught);
-    unpackFlags(in, LETTER_LOCKED_AT, letterLocked);
-    unpackFlags(in, GHOST_QUEST_DONE_AT, ghostQuestDone);
+    imagebytes::unpackFlags(in, ARTWORK_LOCKED_AT, artworkLocked);
+    imagebytes::unpackFlags(in, SLOT_EMPTY_AT, slotEmpty);
+    imagebytes::unpackFlags(in, GAME_COMPLETED_AT, gameCompleted);
+    imagebytes::unpackFlags(in, LUCIOLE_CAUGHT_AT, lucioleCaught);
+    imagebytes::unpackFlags(in, LETTER_LOCKED_AT, letterLocked);
+    imagebytes::unpackFlags(in, GHOST_QUEST_DONE_AT, ghostQuestDone);
     sfxOn = imagebytes::getFlag(in, SFX_ON_AT);
     bgmOn = imagebytes::getFlag(in, BGM_ON_AT);
-    unpackFlags(in, TUTO_SCREEN9_AT, tutoScreen9Done);
-    unpackFlags(in, TUTO_SCREEN16_AT, tutoScreen16Done);
-    unpackFlags(in, TUTO_SCREEN15_AT, tutoScreen15Done);
-    unpackFlags(in, TUTO_SCREEN5_AT, tutoScreen5Done);
-    unpackInts(in, POURCENT_AT, pourcent);
-    unpackInts(in, LUCIOLE_COUNT_AT, lucioleCount);
-    unpackInts(in, LETTER_COUNT_AT, letterCount);
-    unpackInts(in, RESERVED_COUNT_AT, reservedCount);
+    imagebytes::unpackFlags(in, TUTO_SCREEN9_AT, tutoScreen9Done);
+    imagebytes::unpackFlags(in, TUTO_SCREEN16_AT, tutoScreen16Done);
+    imagebytes::unpackFlags(in, TUTO_SCREEN15_AT, tutoScreen15Done);
+    imagebytes::unpackFlags(in, TUTO_SCREEN5_AT, tutoScreen5Done);
+    imagebytes::unpackInts(in, POURCENT_AT, pourcent);
+    imagebytes::unpackInts(in, LUCIOLE_COUNT_AT, lucioleCount);
+    imagebytes::unpackInts(in, LETTER_COUNT_AT, letterCount);
+    imagebytes::unpackInts(in, RESERVED_COUNT_AT, reservedCount);
 }
 
 void DataArchive::setStruct() {
     unsigned char* out = image.data();
-    packFlags(out, ARTWORK_LOCKED_AT, artworkLocked);
-    packFlags(out, SLOT_EMPTY_AT, slotEmpty);
-    packFlags(out, GAME_COMPLETED_AT, gameCompleted);
-    packFlags(out, LUCIOLE_CAUGHT_AT, lucioleCaught);
-    packFlags(out, LETTER_LOCKED_AT, letterLocked);
-    packFlags(out, GHOST_QUEST_DONE_AT, ghostQuestDone);
+    imagebytes::packFlags(out, ARTWORK_LOCKED_AT, artworkLocked);
+    imagebytes::packFlags(out, SLOT_EMPTY_AT, slotEmpty);
+    imagebytes::packFlags(out, GAME_COMPLETED_AT, gameCompleted);
+    imagebytes::packFlags(out, LUCIOLE_CAUGHT_AT, lucioleCaught);
+    imagebytes::packFlags(out, LETTER_LOCKED_AT, letterLocked);
+    imagebytes::packFlags(out, GHOST_QUEST_DONE_AT, ghostQuestDone);
     imagebytes::putFlag(out, SFX_ON_AT, sfxOn);
     imagebytes::putFlag(out, BGM_ON_AT, bgmOn);
-    packFlags(out, TUTO_SCREEN9_AT, tutoScreen9Done);
-    packFlags(out, TUTO_SCREEN16_AT, tutoScreen16Done);
-    packFlags(out, TUTO_SCREEN15_AT, tutoScreen15Done);
-    packFlags(out, TUTO_SCREEN5_AT, tutoScreen5Done);
-    packInts(out, POURCENT_AT, pourcent);
-    packInts(out, LUCIOLE_COUNT_AT, lucioleCount);
-    packInts(out, LETTER_COUNT_AT, letterCount);
-    packInts(out, RESERVED_COUNT_AT, reservedCount);
+    imagebytes::packFlags(out, TUTO_SCREEN9_AT, tutoScreen9Done);
+    imagebytes::packFlags(out, TUTO_SCREEN16_AT, tutoScreen16Done);
+    imagebytes::packFlags(out, TUTO_SCREEN15_AT, tutoScreen15Done);
+    imagebytes::packFlags(out, TUTO_SCREEN5_AT, tutoScreen5Done);
+    imagebytes::packInts(out, POURCENT_AT, pourcent);
+    imagebytes::packInts(out, LUCIOLE_COUNT_AT, lucioleCount);
+    imagebytes::packInts(out, LETTER_COUNT_AT, letterCount);
+    imagebytes::packInts(out, RESERVED_COUNT_AT, reservedCount);
     imagebytes::putFlag(out, BIS_FLAG_AT, bisFlag);
     imagebytes::putInt(out, BIS_VALUE_AT, bisValue);
 }

@@ -78,12 +78,14 @@ void GameArchive::reInit() {
 void GameArchive::getStruct() {
     using imagebytes::getFlag;
     using imagebytes::getInt;
+    using imagebytes::unpackFlags;
+    using imagebytes::unpackInts;
     const unsigned char* in = image.data();
-    for (int i = 0; i < OBJECT_COUNT; ++i) objectDone[i] = getFlag(in, OBJECT_DONE_AT + i);
+    unpackFlags(in, OBJECT_DONE_AT, objectDone);
     froggsSolved = getFlag(in, FROGGS_SOLVED_AT);
     trioSolved = getFlag(in, TRIO_SOLVED_AT);
     coconsSolved = getFlag(in, COCONS_SOLVED_AT);
-    for (int i = 0; i < WORLD_COUNT; ++i) introWorldPending[i] = getFlag(in, INTRO_WORLD_PENDING_AT + i);
+    unpackFlags(in, INTRO_WORLD_PENDING_AT, introWorldPending);
     caveLit = getFlag(in, CAVE_LIT_AT);
     bugJoined = getFlag(in, BUG_JOINED_AT);
     catJoined = getFlag(in, CAT_JOINED_AT);
@@ -91,8 +93,8 @@ void GameArchive::getStruct() {
     froggsListening = getFlag(in, FROGGS_LISTENING_AT);
     gameCompleted = getFlag(in, GAME_COMPLETED_AT);
     replayAfterEnding = getFlag(in, REPLAY_AFTER_ENDING_AT);
-    for (int k = 0; k < SLOT_ITEM_COUNT; ++k) slotItems[k] = getInt(in, SLOT_ITEMS_AT + 4 * k);
-    for (int k = 0; k < HIDDEN_ITEM_COUNT; ++k) hiddenItems[k] = getInt(in, HIDDEN_ITEMS_AT + 4 * k);
+    unpackInts(in, SLOT_ITEMS_AT, slotItems);
+    unpackInts(in, HIDDEN_ITEMS_AT, hiddenItems);
     world = getInt(in, WORLD_AT);
     screen = getInt(in, SCREEN_AT);
     tarantQuestion = getInt(in, TARANT_QUESTION_AT);
@@ -101,14 +103,16 @@ void GameArchive::getStruct() {
 }
 
 void GameArchive::setStruct() {
+    using imagebytes::packFlags;
+    using imagebytes::packInts;
     using imagebytes::putFlag;
     using imagebytes::putInt;
     unsigned char* out = image.data();
-    for (int i = 0; i < OBJECT_COUNT; ++i) putFlag(out, OBJECT_DONE_AT + i, objectDone[i]);
+    packFlags(out, OBJECT_DONE_AT, objectDone);
     putFlag(out, FROGGS_SOLVED_AT, froggsSolved);
     putFlag(out, TRIO_SOLVED_AT, trioSolved);
     putFlag(out, COCONS_SOLVED_AT, coconsSolved);
-    for (int i = 0; i < WORLD_COUNT; ++i) putFlag(out, INTRO_WORLD_PENDING_AT + i, introWorldPending[i]);
+    packFlags(out, INTRO_WORLD_PENDING_AT, introWorldPending);
     putFlag(out, CAVE_LIT_AT, caveLit);
     putFlag(out, BUG_JOINED_AT, bugJoined);
     putFlag(out, CAT_JOINED_AT, catJoined);
@@ -116,8 +120,8 @@ void GameArchive::setStruct() {
     putFlag(out, FROGGS_LISTENING_AT, froggsListening);
     putFlag(out, GAME_COMPLETED_AT, gameCompleted);
     putFlag(out, REPLAY_AFTER_ENDING_AT, replayAfterEnding);
-    for (int k = 0; k < SLOT_ITEM_COUNT; ++k) putInt(out, SLOT_ITEMS_AT + 4 * k, slotItems[k]);
-    for (int k = 0; k < HIDDEN_ITEM_COUNT; ++k) putInt(out, HIDDEN_ITEMS_AT + 4 * k, hiddenItems[k]);
+    packInts(out, SLOT_ITEMS_AT, slotItems);
+    packInts(out, HIDDEN_ITEMS_AT, hiddenItems);
     putInt(out, WORLD_AT, world);
     putInt(out, SCREEN_AT, screen);
     putInt(out, TARANT_QUESTION_AT, tarantQuestion);

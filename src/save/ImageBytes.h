@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,6 +25,27 @@ inline std::int32_t getInt(const unsigned char* image, std::size_t offset) {
     std::uint32_t bits = 0;
     for (int b = 0; b < 4; ++b) bits |= static_cast<std::uint32_t>(image[offset + b]) << (8 * b);
     return static_cast<std::int32_t>(bits);
+}
+
+// A table of flags or of integers, one element after another from `offset`.
+template <std::size_t N>
+void packFlags(unsigned char* image, std::size_t offset, const std::array<bool, N>& flags) {
+    for (std::size_t i = 0; i < N; ++i) putFlag(image, offset + i, flags[i]);
+}
+
+template <std::size_t N>
+void unpackFlags(const unsigned char* image, std::size_t offset, std::array<bool, N>& flags) {
+    for (std::size_t i = 0; i < N; ++i) flags[i] = getFlag(image, offset + i);
+}
+
+template <std::size_t N>
+void packInts(unsigned char* image, std::size_t offset, const std::array<std::int32_t, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) putInt(image, offset + 4 * i, values[i]);
+}
+
+template <std::size_t N>
+void unpackInts(const unsigned char* image, std::size_t offset, std::array<std::int32_t, N>& values) {
+    for (std::size_t i = 0; i < N; ++i) values[i] = getInt(image, offset + 4 * i);
 }
 
 }  // namespace imagebytes

@@ -1,42 +1,23 @@
 #include <gtest/gtest.h>
 
+#include "actors/CompanionFixture.h"
 #include "actors/MrBug.h"
 #include "platform/Layer.h"
 #include "platform/TextureCache.h"
-#include "support/EngineFixture.h"
 #include "world/Player.h"
 
 namespace {
 
 // Fly pictures 12 x 10 points; hero frames 24 x 40.
-class MrBugTest : public EngineTest {
+class MrBugTest : public CompanionTest<MrBug, &MrBug::updateBug> {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        CompanionTest::SetUp();
         for (int n = 1; n <= MrBug::kFlapFrames; ++n) {
             fakeImage(MrBug::picturePath(MrBug::LEFT, n), 12, 10);
             fakeImage(MrBug::picturePath(MrBug::RIGHT, n), 12, 10);
         }
-        for (int i = 0; i < Player::kSheetCount; ++i)
-            fakeImage(Player::sheetPath(i), 24 * Player::kSheetFrames[i], 40);
-        layer = platform::Layer::create();
-        hero = platform::RefPtr<Player>::adopt(Player::create(layer));
-        fly = platform::RefPtr<MrBug>::adopt(MrBug::create(layer, hero));
-        ASSERT_TRUE(fly);
-    }
-    void TearDown() override {
-        fly->releaseDatas();
-        hero->releaseDatas();
-        fly.reset();
-        hero.reset();
-        layer.reset();
-        EngineTest::TearDown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            hero->updatePlayer();
-            fly->updateBug();
-        }
+        makeCompanion();
     }
     int shownPicture() const {
         int shown = -1;
@@ -48,9 +29,7 @@ class MrBugTest : public EngineTest {
         return shown;
     }
 
-    platform::RefPtr<platform::Layer> layer;
-    platform::RefPtr<Player> hero;
-    platform::RefPtr<MrBug> fly;
+    platform::RefPtr<MrBug>& fly = companion;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "actors/CompanionFixture.h"
 #include "actors/MrCat.h"
 #include "platform/Layer.h"
-#include "support/EngineFixture.h"
 #include "world/Player.h"
 
 using platform::Vec2;
@@ -10,31 +10,12 @@ using platform::Vec2;
 namespace {
 
 // The cat's standing pictures 20 x 16 points, its motion strips three of those wide.
-class MrCatTest : public EngineTest {
+class MrCatTest : public CompanionTest<MrCat, &MrCat::updateCat> {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        CompanionTest::SetUp();
         for (int i = 0; i < MrCat::kPoseCount; ++i) fakeImage(MrCat::kPosePictures[i], i < 2 ? 20 : 60, 16);
-        for (int i = 0; i < Player::kSheetCount; ++i)
-            fakeImage(Player::sheetPath(i), 24 * Player::kSheetFrames[i], 40);
-        layer = platform::Layer::create();
-        hero = platform::RefPtr<Player>::adopt(Player::create(layer));
-        cat = platform::RefPtr<MrCat>::adopt(MrCat::create(layer, hero));
-        ASSERT_TRUE(cat);
-    }
-    void TearDown() override {
-        cat->releaseDatas();
-        hero->releaseDatas();
-        cat.reset();
-        hero.reset();
-        layer.reset();
-        EngineTest::TearDown();
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            hero->updatePlayer();
-            cat->updateCat();
-        }
+        makeCompanion();
     }
     // The pose the layer shows, -1 for none.
     int shownPose() const {
@@ -43,9 +24,7 @@ class MrCatTest : public EngineTest {
         return -1;
     }
 
-    platform::RefPtr<platform::Layer> layer;
-    platform::RefPtr<Player> hero;
-    platform::RefPtr<MrCat> cat;
+    platform::RefPtr<MrCat>& cat = companion;
 };
 
 }  // namespace

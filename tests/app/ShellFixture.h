@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "app/FadeInOut.h"
 #include "app/HeadlessGame.h"
 #include "app/MainScene.h"
 #include "app/OrskSplash.h"
@@ -78,6 +79,13 @@ class ShellTest : public ::testing::Test {
             game->step();
         }
         return machine()->activeScreen == screen;
+    }
+    // The fade overlays standing in the root scene.
+    static int overlaysInRootScene() {
+        int n = 0;
+        for (const platform::Node* child : MainScene::currentScene->getChildren())
+            n += dynamic_cast<const FadeInOut*>(child) ? 1 : 0;
+        return n;
     }
 
     std::unique_ptr<HeadlessGame> game;

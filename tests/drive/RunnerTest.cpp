@@ -1,14 +1,14 @@
 // musicom-run as a user runs it: its command line, its scripts and its save folder.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -16,30 +16,9 @@ namespace {
 
 const std::string kRunner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quote(const std::string& word) {
-    std::string q = "'";
-    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-int countOf(const std::string& text, const std::string& word) {
-    int n = 0;
-    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
-    return n;
-}
+using programrun::countOf;
+using programrun::Outcome;
+using programrun::slurp;
 
 class RunnerTest : public ::testing::Test {
   protected:
@@ -53,17 +32,7 @@ class RunnerTest : public ::testing::Test {
 
     void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
 
-    Outcome run(const std::vector<std::string>& args) {
-        std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(kRunner);
-        for (const std::string& a : args) command += " " + quote(a);
-        command += " </dev/null >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        Outcome r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = slurp(dir_ / "out.txt");
-        r.err = slurp(dir_ / "err.txt");
-        return r;
-    }
+    Outcome run(const std::vector<std::string>& args) { return programrun::run(dir_, "", kRunner, args); }
 
     fs::path dir_;
 };

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/FolderLock.h"
 #include "sdl/SdlTestSupport.h"
+#include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -14,30 +13,10 @@ namespace {
 
 const std::string kDesktop = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-desktop";
 
-struct Outcome {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string quote(const std::string& word) {
-    std::string q = "'";
-    for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-int countOf(const std::string& text, const std::string& word) {
-    int n = 0;
-    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
-    return n;
-}
+using programrun::countOf;
+using programrun::Outcome;
+using programrun::quote;
+using programrun::slurp;
 
 // Runs the desktop game, bounded in time, with a prefix such as "env -u DISPLAY" or "xvfb-run ...".
 class DesktopTest : public ::testing::Test {
@@ -49,16 +28,7 @@ class DesktopTest : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     Outcome run(const std::string& prefix, const std::vector<std::string>& args) {
-        std::string command =
-            "cd " + quote(dir_.string()) + " && " + prefix + " timeout 120 " + quote(kDesktop);
-        for (const std::string& a : args) command += " " + quote(a);
-        command += " </dev/null >out.txt 2>err.txt";
-        const int status = std::system(command.c_str());
-        Outcome r;
-        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.out = slurp(dir_ / "out.txt");
-        r.err = slurp(dir_ / "err.txt");
-        return r;
+        return programrun::run(dir_, prefix, kDesktop, args);
     }
     // No X11 or Wayland display, as on a build machine.
     Outcome runWithoutDisplay(const std::vector<std::string>& args) {

@@ -8,18 +8,14 @@
 
 #include "app/HeadlessGame.h"
 #include "platform/Director.h"
-#include "platform/sdl/SdlBackend.h"
+#include "shots/ShotSupport.h"
 
 namespace {
 
 TEST(ScreenChangeMemory, DecodedBytesReturnToEachScreensOwnFigureAfterEveryChange) {
-    const std::string pack = std::string(MUSICOM_BINARY_DIR) + "/assets";
+    const std::string pack = shots::generatedPack();
     ASSERT_TRUE(std::filesystem::exists(pack + "/pack.txt")) << "no generated pack in " << pack;
-    HeadlessGame::setRenderingBackendFactory([](int w, int h, std::string* error) {
-        platform::Backend backend = platform::sdl::makeOffscreenBackend(w, h, false);
-        if (!backend.renderer && error) *error = "no memory surface";
-        return backend;
-    });
+    shots::drawInMemory();
     HeadlessOptions options;
     options.frameWidth = 640;
     options.frameHeight = 480;

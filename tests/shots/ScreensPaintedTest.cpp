@@ -13,7 +13,7 @@
 
 #include "app/HeadlessGame.h"
 #include "app/MainScene.h"
-#include "platform/sdl/SdlBackend.h"
+#include "shots/ShotSupport.h"
 
 namespace {
 
@@ -34,13 +34,9 @@ std::size_t distinctColours(const std::string& file) {
 }
 
 TEST(ScreensPainted, SplashMenuRoomAndPlayScreenAreDrawnFromThePack) {
-    const std::string pack = std::string(MUSICOM_BINARY_DIR) + "/assets";
+    const std::string pack = shots::generatedPack();
     ASSERT_TRUE(std::filesystem::exists(pack + "/pack.txt")) << "no generated pack in " << pack;
-    HeadlessGame::setRenderingBackendFactory([](int w, int h, std::string* error) {
-        platform::Backend backend = platform::sdl::makeOffscreenBackend(w, h, false);
-        if (!backend.renderer && error) *error = "no memory surface";
-        return backend;
-    });
+    shots::drawInMemory();
     // One folder per process: other builds of the tree may run this test at the same time.
     const auto dir =
         std::filesystem::temp_directory_path() / ("musicom-screens-painted-" + std::to_string(getpid()));

@@ -1,7 +1,6 @@
 #include "story/Endings.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,33 +20,18 @@
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
 #include "support/DecodeOnDraw.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 
 namespace {
 
 // The endings layer in a running root scene on the null backend (320 x 240 pixels, one pixel a
 // point), with a fresh save directory and fresh records.
-class EndingsTest : public EngineTest {
+class EndingsTest : public SceneTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        saveDir = std::filesystem::temp_directory_path() /
-                  ("story-endings-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(saveDir);
-        std::filesystem::create_directories(saveDir);
-        platform::FileUtils::getInstance().setWritablePath(saveDir.string() + "/");
-        ClassState::resetAll();
-        scene = platform::Scene::create();
-        MainScene::currentScene = scene;
-        director()->runWithScene(scene);
-    }
     void TearDown() override {
         if (endings) endings->removeFromParent();
         endings = nullptr;
-        ClassState::resetAll();
-        scene.reset();
-        EngineTest::TearDown();
-        std::filesystem::remove_all(saveDir);
+        SceneTest::TearDown();
     }
 
     // Every picture of the sequence, each a different size so that placements can be told apart.
@@ -111,9 +95,6 @@ class EndingsTest : public EngineTest {
         return letters;
     }
 
-    static inline int counter = 0;
-    std::filesystem::path saveDir;
-    platform::RefPtr<platform::Scene> scene;
     Endings* endings = nullptr;
 };
 
@@ -337,12 +318,6 @@ class EndingsFlowTest : public ShellTest {
     bool runUntil(Done done, int limit = 20000) {
         for (int i = 0; i < limit && !done(); ++i) game->step();
         return done();
-    }
-    static int overlaysInRootScene() {
-        int n = 0;
-        for (const platform::Node* child : MainScene::currentScene->getChildren())
-            n += dynamic_cast<const FadeInOut*>(child) ? 1 : 0;
-        return n;
     }
 };
 

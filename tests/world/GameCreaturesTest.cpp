@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -10,11 +9,6 @@
 using platform::Vec2;
 
 namespace {
-
-std::vector<unsigned char> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The pond, the cocoons, the stack, the rain, the waterfall and the fall, with pictures of the sizes
 // the generated pack gives them (the frogs' frames 16 points square).

@@ -8,10 +8,6 @@ using platform::Vec2;
 
 namespace {
 
-bool same(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 // Within one step: a cutscene on its own screen lets the hero's walk go on, one step a frame.
 bool nearly(Vec2 a, Vec2 b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y) <= 1.f;

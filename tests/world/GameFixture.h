@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -12,34 +10,26 @@
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
 #include "save/SaveData.h"
-#include "support/EngineFixture.h"
+#include "support/SceneFixture.h"
 #include "world/Game.h"
+#include "world/SaveLayout.h"
+
+// Exact equality of two points.
+inline bool same(platform::Vec2 a, platform::Vec2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// The bytes of a save file, empty while it is missing.
+using save_layout::fileBytes;
 
 // A play layer in a running root scene on the null backend (320 x 240 pixels: one pixel a point),
 // with a fresh save directory and fresh records. Frames run the director's loop; the music fade is
 // stepped as the screen machine does.
-class GameTest : public EngineTest {
+class GameTest : public SceneTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        // Saves are synced to disk: a memory file system keeps the many arrival saves quick.
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        saveDir = base / ("world-game-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(saveDir);
-        std::filesystem::create_directories(saveDir);
-        platform::FileUtils::getInstance().setWritablePath(saveDir.string() + "/");
-        ClassState::resetAll();
-        scene = platform::Scene::create();
-        MainScene::currentScene = scene;
-        director()->runWithScene(scene);
-    }
     void TearDown() override {
         endGame();
-        ClassState::resetAll();
-        scene.reset();
-        EngineTest::TearDown();
-        std::filesystem::remove_all(saveDir);
+        SceneTest::TearDown();
     }
 
     // A new game starts with the fall into world 1; unless `withFall`, the hero has landed at once
@@ -95,10 +85,16 @@ class GameTest : public EngineTest {
         }
         return n;
     }
+    // What a new process has, playing `slot`: every class-wide value at its start, the data file read
+    // again from disk.
+    void relaunch(int slot) {
+        endGame();
+        ClassState::resetAll();
+        MainScene::currentScene = scene;
+        Game::currentSlot = slot;
+        SaveData::shareData()->readDataArchive();
+    }
     bool saved(const std::string& name) const { return std::filesystem::exists(saveDir / name); }
 
-    static inline int counter = 0;
-    std::filesystem::path saveDir;
-    platform::RefPtr<platform::Scene> scene;
     Game* game = nullptr;
 };

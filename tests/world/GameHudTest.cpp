@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "world/PuzzleFixture.h"
@@ -10,11 +9,6 @@ using platform::Sprite;
 using platform::Vec2;
 
 namespace {
-
-std::vector<unsigned char> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The play layer with the HUD's pictures at the generated pack's sizes, but a right arrow of its own
 // size (the corners of every exit arrow come from it) and square other arrows.

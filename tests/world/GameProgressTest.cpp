@@ -14,10 +14,6 @@ namespace layout = save_layout;
 
 namespace {
 
-bool same(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 // The play layer with the firefly's 10 x 10 picture and the two popups' sheets.
 class GameProgressTest : public GameTest {
   protected:
@@ -60,14 +56,6 @@ class GameProgressTest : public GameTest {
         MainScene::currentScene = scene;
         for (const auto& entry : std::filesystem::directory_iterator(saveDir))
             std::filesystem::remove_all(entry.path());
-    }
-    // The files read again by a new process: every class-wide value reset, the records from disk.
-    void relaunch(int slot) {
-        endGame();
-        ClassState::resetAll();
-        MainScene::currentScene = scene;
-        Game::currentSlot = slot;
-        SaveData::shareData()->readDataArchive();
     }
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <vector>
 
 #include "world/PuzzleFixture.h"
@@ -8,15 +7,6 @@
 using platform::Vec2;
 
 namespace {
-
-bool same(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
-std::vector<unsigned char> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Offsets of the game file.
 constexpr int kObjectDoneOffset = 0;

@@ -15,23 +15,11 @@ namespace layout = save_layout;
 
 namespace {
 
-bool same(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 class GameSaveFieldsTest : public GameTest {
   protected:
     layout::Bytes file(const std::string& name) const { return layout::fileBytes(saveDir / name); }
     void write(const std::string& name, const layout::Bytes& bytes) const {
         layout::writeBytes(saveDir / name, bytes);
-    }
-    // What a new process has: every class-wide value at its start, the data file read again.
-    void relaunch(int slot) {
-        endGame();
-        ClassState::resetAll();
-        MainScene::currentScene = scene;
-        Game::currentSlot = slot;
-        SaveData::shareData()->readDataArchive();
     }
     // An empty save directory and fresh records.
     void firstLaunch(int slot) {

@@ -12,15 +12,6 @@ using platform::Vec2;
 
 namespace {
 
-bool same(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
-std::vector<unsigned char> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::int32_t int32At(const std::vector<unsigned char>& bytes, int offset) {
     std::int32_t v = 0;
     std::memcpy(&v, bytes.data() + offset, 4);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,11 +13,6 @@
 #include "world/GameFixture.h"
 
 namespace {
-
-std::vector<unsigned char> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::int32_t int32At(const std::vector<unsigned char>& bytes, int offset) {
     std::int32_t v = 0;
@@ -260,12 +254,6 @@ class TarantFlowTest : public ShellTest {
             game->tap(p.x, p.y);
             game->step();
         }
-    }
-    static int overlaysInRootScene() {
-        int n = 0;
-        for (const platform::Node* child : MainScene::currentScene->getChildren())
-            n += dynamic_cast<const FadeInOut*>(child) ? 1 : 0;
-        return n;
     }
 };
 

@@ -14,10 +14,6 @@ using platform::Vec2;
 
 namespace {
 
-bool same(Vec2 a, Vec2 b) {
-    return a.x == b.x && a.y == b.y;
-}
-
 // A point inside the tap zone of an exit, away from the hero at `hero` (a tap within 15 points of
 // his centre opens the inventory; with no pictures his centre is his corner).
 Vec2 zonePoint(const ScreenExits& r, int direction, Vec2 hero = {-100, -100}) {

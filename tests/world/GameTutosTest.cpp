@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "world/PuzzleFixture.h"
@@ -10,11 +9,6 @@ using platform::Sprite;
 using platform::Vec2;
 
 namespace {
-
-std::vector<unsigned char> fileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The play layer with the pictures the tutorials show: the black sheet, the hint arrows (18 x 18,
 // the sliding hint seven pictures of 24 x 36), the ring's bubbles and icons, the Musicom's staff and

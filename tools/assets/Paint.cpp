@@ -57,6 +57,15 @@ class Random {
     std::uint32_t state_;
 };
 
+// A closed ellipse centred on (cx, cy) with radii rx and ry, added to the path.
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_restore(cr);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);
@@ -1009,11 +1018,7 @@ void cat(Canvas& c, int facing, int frames, bool running) {
             }
             colour(cr, dark);
             cairo_stroke(cr);
-            cairo_save(cr);
-            cairo_translate(cr, 11, 11);
-            cairo_scale(cr, 7, 3.6);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
+            ellipse(cr, 11, 11, 7, 3.6);
             colour(cr, fur);
             cairo_fill(cr);
             cairo_arc(cr, 18.5, 7, 3.6, 0, 2 * kPi);
@@ -1038,11 +1043,7 @@ void cat(Canvas& c, int facing, int frames, bool running) {
         } else {
             // Seen from behind (up) or from the front (down): a round body, the head on top.
             const bool front = facing == 3;
-            cairo_save(cr);
-            cairo_translate(cr, 12, 12 + step * 0.5 * stretch);
-            cairo_scale(cr, 5, 5);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
+            ellipse(cr, 12, 12 + step * 0.5 * stretch, 5, 5);
             colour(cr, fur);
             cairo_fill(cr);
             cairo_arc(cr, 12, 6, 4, 0, 2 * kPi);
@@ -1095,11 +1096,7 @@ void fly(Canvas& c, bool facingLeft, int frame, int frames) {
         cairo_set_line_width(cr, 0.4);
         cairo_stroke(cr);
     }
-    cairo_save(cr);
-    cairo_translate(cr, 7, 7.5);
-    cairo_scale(cr, 4.5, 2.6);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipse(cr, 7, 7.5, 4.5, 2.6);
     cairo_set_source_rgb(cr, 0.15, 0.15, 0.2);
     cairo_fill(cr);
     cairo_arc(cr, 12, 7, 2.2, 0, 2 * kPi);
@@ -1182,11 +1179,7 @@ void frogSheet(Canvas& c, int columns, int rows, const std::string& letters) {
             const double t = columns > 1 ? double(col) / (columns - 1) : 0;
             const double bodyH = ch * (0.42 + 0.25 * t), bodyW = cw * (0.78 - 0.2 * t);
             const double cx = cw / 2, cy = ch - bodyH / 2 - 1;
-            cairo_save(cr);
-            cairo_translate(cr, cx, cy);
-            cairo_scale(cr, bodyW / 2, bodyH / 2);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
+            ellipse(cr, cx, cy, bodyW / 2, bodyH / 2);
             colour(cr, hsv(0.3 + 0.03 * row, 0.75, 0.65));
             cairo_fill_preserve(cr);
             cairo_set_source_rgb(cr, 0.05, 0.2, 0.05);
@@ -1241,11 +1234,7 @@ void cocoon(Canvas& c, char glyph) {
     cairo_set_source_rgba(cr, 0.95, 0.95, 0.9, 0.9);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h * 0.58);
-    cairo_scale(cr, w / 2 - 1, h * 0.4);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
+    ellipse(cr, w / 2, h * 0.58, w / 2 - 1, h * 0.4);
     colour(cr, hsv(0.1 + (glyph - 'a') / 60.0, 0.25, 0.92));
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.45, 0.38, 0.3);
@@ -1316,11 +1305,7 @@ void stackItem(Canvas& c, int which, const std::string& name) {
     const double w = c.width(), h = c.height();
     switch (which) {
         case 0: {  // the star potato: a brown lump with a star
-            cairo_save(cr);
-            cairo_translate(cr, w / 2, h / 2);
-            cairo_scale(cr, w / 2 - 1, h / 2 - 1);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-            cairo_restore(cr);
+            ellipse(cr, w / 2, h / 2, w / 2 - 1, h / 2 - 1);
             cairo_set_source_rgb(cr, 0.6, 0.42, 0.22);
             cairo_fill(cr);
             for (int i = 0; i <= 10; ++i) {
@@ -1441,11 +1426,7 @@ void fireflyShape(cairo_t* cr, double cx, double cy, double r, bool neutral) {
     cairo_pattern_destroy(halo);
     // Wings and a dark head above the glowing tail.
     for (int side = -1; side <= 1; side += 2) {
-        cairo_save(cr);
-        cairo_translate(cr, cx + side * r * 0.22, cy - r * 0.18);
-        cairo_scale(cr, r * 0.22, r * 0.12);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-        cairo_restore(cr);
+        ellipse(cr, cx + side * r * 0.22, cy - r * 0.18, r * 0.22, r * 0.12);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
         cairo_fill(cr);
     }
