@@ -7,7 +7,6 @@
 // For each change: its slowest frame, and how many pictures its frames still decoded on the spot.
 //   build/bench/SdlChangeBench [ASSET_DIR]
 #include <algorithm>
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
