@@ -14,6 +14,10 @@ struct RingCase {
     bool found;
 };
 
+void PrintTo(const RingCase& c, std::ostream* out) {
+    *out << '"' << c.word << "\" in \"" << c.ring << '"';
+}
+
 class RingSearchTest : public ::testing::TestWithParam<RingCase> {};
 
 TEST_P(RingSearchTest, FindsTheWordAnywhereInTheRing) {
@@ -162,6 +166,11 @@ struct TouchCase {
     bool used;
     bool shownAfter;
 };
+
+// A case shows as what it does in a failure and in the test list.
+void PrintTo(const TouchCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class MusicomTouchTest : public MusicomTest, public ::testing::WithParamInterface<TouchCase> {};
 
