@@ -2,15 +2,18 @@
 // the scale-2 pack and SDL's software renderer:
 //   lazy     every picture decoded when first drawn: the pictures the game names ahead are ignored;
 //   game     the game's own decoding ahead: the next screen's pictures, named when the fade before
-//            it starts, decoded by the backend's worker meanwhile (the default);
+//            it starts, decoded by the backend's worker meanwhile (the default); its frames
+//            paced at 60 a second, as the window shows them;
 //   eager    every picture decoded when its texture is made, for comparison.
 // For each change: its slowest frame, and how many pictures its frames still decoded on the spot.
 //   build/bench/SdlChangeBench [ASSET_DIR]
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchSupport.h"
@@ -82,6 +85,8 @@ unsigned long decodedOnTheSpot() {
     return platform::sdl::currentRenderer()->loader().decodedWhenTaken();
 }
 
+constexpr double kFrameMs = 1000.0 / 60.0;
+
 // One change: its slowest frame and the pictures its frames decoded on the spot, by mode.
 struct Change {
     std::string name;
@@ -89,10 +94,16 @@ struct Change {
     unsigned long misses[3] = {0, 0, 0};
 };
 
-double timedStep(HeadlessGame& game) {
+// One frame, timed. With the game's decoding ahead, frames are paced at 60 per second as on a
+// screen: the worker decodes during the fade's second, not during the few milliseconds a fade's
+// frames take back to back (the two other modes do not depend on time).
+double timedStep(HeadlessGame& game, Mode mode) {
     const double t0 = bench::nowMs();
     game.step(1);
-    return bench::nowMs() - t0;
+    const double ms = bench::nowMs() - t0;
+    if (mode == Mode::Game && ms < kFrameMs)
+        std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(kFrameMs - ms));
+    return ms;
 }
 
 // The top-level screens at 960 x 720: splash to splash, to the menu, the menu to the intro room, the
@@ -125,7 +136,7 @@ void topLevelTour(const std::string& assets, std::vector<Change>& changes) {
                 missesBefore = decodedOnTheSpot();
             }
             changing = nowChanging;
-            const double ms = timedStep(game);
+            const double ms = timedStep(game, mode);
             if (inChange) slowest = std::max(slowest, ms);
             const int now = bench::activeScreen();
             if (now != top) {
@@ -164,7 +175,7 @@ void playTour(const std::string& assets, int w, int h, PlayTour& tour) {
             Game* play = dynamic_cast<Game*>(MainScene::currentLayer);
             if (!play || !play->warpTo(screen)) continue;
             double worst = 0;
-            for (int k = 0; k < 90; ++k) worst = std::max(worst, timedStep(game));
+            for (int k = 0; k < 90; ++k) worst = std::max(worst, timedStep(game, mode));
             tour.slowest[int(mode)].push_back(worst);
             if (mode == Mode::Game) tour.screens.push_back(screen);
         }

@@ -247,6 +247,52 @@ TEST_F(SdlSceneTest, OpaquePicturesAtFullOpacityAreCopiedWithoutBlending) {
     EXPECT_TRUE(copies[2].blend);
 }
 
+// What lies under an opaque picture filling the frame (a fade at its darkest) is not drawn; a cover
+// that is translucent, holed, or one pixel short of an edge leaves everything drawn.
+TEST_F(SdlSceneTest, QuadsUnderAnOpaquePictureFillingTheFrameAreNotDrawn) {
+    writePicture(dir_ / "Images/red.png", {"RR", "RR"});
+    writePicture(dir_ / "Images/green.png", {"GG", "GG"});
+    writePicture(dir_ / "Images/blue.png", {"BB", "BB"});
+    writePicture(dir_ / "Images/holed.png", {"B_", "BB"});
+    std::vector<sdl::CopyRecord> copies;
+    sdl::currentRenderer()->setCopyLog(&copies);
+    // Red, then the cover (2 x 2 pixels scaled by 16 from the bottom-left corner), then green.
+    const auto drawn = [&](const std::string& cover, std::uint8_t opacity, float scaleX, float y) {
+        scene_->removeAllChildren();
+        add("Images/red.png", 0, 0);
+        Sprite* s = add(cover, 0, y);
+        s->setScale(16.f);
+        s->setScaleX(scaleX);
+        s->setOpacity(opacity);
+        add("Images/green.png", 40, 0);
+        frame();  // a cover drawn for the first time is decoded by that draw
+        return frame();
+    };
+    const auto pixels = drawn("Images/blue.png", 255, 16.f, 0.f);
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].path, "Images/blue.png");
+    EXPECT_EQ(copies[1].path, "Images/green.png");
+    EXPECT_EQ(pixels[23].substr(0, 8), "BBBBGGBB");
+
+    struct Case {
+        const char* what;
+        const char* cover;
+        std::uint8_t opacity;
+        float scaleX, y;
+    };
+    const Case cases[] = {
+        {"translucent", "Images/blue.png", 254, 16.f, 0.f},
+        {"one pixel short of the right edge", "Images/blue.png", 255, 15.5f, 0.f},
+        {"one pixel short of the top edge", "Images/blue.png", 255, 16.f, -90.f},
+        {"holed", "Images/holed.png", 255, 16.f, 0.f},
+    };
+    for (const Case& c : cases) {
+        drawn(c.cover, c.opacity, c.scaleX, c.y);
+        EXPECT_EQ(copies.size(), 3u) << c.what;
+    }
+    sdl::currentRenderer()->setCopyLog(nullptr);
+}
+
 TEST_F(SdlSceneTest, PicturesAskedForAheadAreDecodedOffTheFrameAndDrawnTheSame) {
     writePicture(dir_ / "Images/red.png", {"RR", "RR"});
     writePicture(dir_ / "Images/blue.png", {"BBBB", "BBBB"});

@@ -29,6 +29,8 @@ struct RendererCore {
     unsigned long decodes = 0;
     std::vector<CopyRecord>* copyLog = nullptr;
     SdlRenderer::OverlayPainter overlay;
+    // The quads of the frame being visited, drawn at its end.
+    std::vector<Quad> pending;
     // Textures let go of, freed a few at a time after the frames that follow: freeing the pixels of
     // a whole screen at once (the intro room's 166 frames) would take a frame's time by itself.
     struct Retired {
@@ -241,9 +243,30 @@ void SdlRenderer::beginFrame(Size windowPoints, float pixelsPerPoint) {
     SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
     SDL_RenderClear(core_->renderer);
     if (core_->copyLog) core_->copyLog->clear();
+    core_->pending.clear();
 }
 
 void SdlRenderer::drawQuad(const Quad& quad) {
+    if (quad.texture && quad.opacity != 0) core_->pending.push_back(quad);
+}
+
+bool SdlRenderer::coversFrame(const Quad& quad) const {
+    if (quad.opacity != 255) return false;
+    const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
+    if (!handle || !handle->opaque || handle->owner.lock() != core_) return false;
+    const float ppp = core_->pixelsPerPoint;
+    SDL_FPoint px[4];
+    for (int i = 0; i < 4; ++i)
+        px[i] = {quad.corners[i].x * ppp, core_->flipHeight - quad.corners[i].y * ppp};
+    const bool upright = px[0].y == px[1].y && px[2].y == px[3].y && px[0].x == px[3].x && px[1].x == px[2].x;
+    const Rect& src = quad.sourcePixels;
+    if (!upright || src.size.width < 1.f || src.size.height < 1.f) return false;
+    // The same edges as the copy's.
+    return snap(std::min(px[0].x, px[1].x)) <= 0 && snap(std::max(px[0].x, px[1].x)) >= core_->width &&
+           snap(std::min(px[0].y, px[3].y)) <= 0 && snap(std::max(px[0].y, px[3].y)) >= core_->height;
+}
+
+void SdlRenderer::paintQuad(const Quad& quad) {
     Texture* texture = quad.texture;
     if (!texture || quad.opacity == 0) return;
     auto* handle = dynamic_cast<SdlTextureHandle*>(texture->handle());
@@ -374,6 +397,11 @@ void SdlRenderer::drawText(int x, int y, std::string_view text, int scale, Colou
 }
 
 void SdlRenderer::endFrame() {
+    std::size_t first = core_->pending.size();
+    while (first > 0 && !coversFrame(core_->pending[first - 1])) --first;
+    if (first > 0) --first;
+    for (std::size_t i = first; i < core_->pending.size(); ++i) paintQuad(core_->pending[i]);
+    core_->pending.clear();
     if (core_->overlay) core_->overlay(*this);
     if (!core_->target) {
         SDL_RenderFlush(core_->renderer);

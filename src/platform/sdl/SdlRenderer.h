@@ -46,7 +46,9 @@ struct Colour {
 // corners arrive in window design points, origin bottom-left, y up; they are mapped to pixels with the
 // pixels-per-point of beginFrame and flipped so that y grows downward. Each quad is clipped to the
 // frame on texel boundaries before SDL sees it, so a picture scaled far past the frame costs only
-// what shows. Opaque pictures drawn at full opacity are copied without blending.
+// what shows. Opaque pictures drawn at full opacity are copied without blending. A frame's quads are
+// handed to SDL at its end, from the last one that covers the whole frame with an opaque picture
+// (the fade's black at its darkest): what lies under it would not change a pixel.
 // Pictures are decoded the first time they are drawn (or ahead, by the image loader, when the game
 // said it would draw them) and kept in the texture's handle. A picture that cannot be decoded draws
 // nothing and is not tried again.
@@ -99,6 +101,9 @@ class SdlRenderer : public Renderer {
     void drawText(int x, int y, std::string_view text, int scale, Colour colour);
 
   private:
+    void paintQuad(const Quad& quad);
+    // The quad fills the frame with an opaque picture already decoded here.
+    bool coversFrame(const Quad& quad) const;
     explicit SdlRenderer(std::shared_ptr<RendererCore> core);
     std::shared_ptr<RendererCore> core_;
 };
