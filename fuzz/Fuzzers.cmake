@@ -24,7 +24,8 @@ if(MUSICOM_BUILD_TESTS AND NOT MUSICOM_SANITIZE AND NOT DEFINED CACHE{MUSICOM_FU
   option(MUSICOM_FUZZ "Build the libFuzzer targets with clang and run each for a bounded time as a test"
          ${MUSICOM_FUZZ_DEFAULT})
 endif()
-set(MUSICOM_FUZZ_SECONDS 15 CACHE STRING "Seconds each fuzzer runs as a test")
+set(MUSICOM_FUZZ_SECONDS 60 CACHE STRING "Seconds each save fuzzer runs as a test")
+set(MUSICOM_FUZZ_IMAGE_SECONDS 30 CACHE STRING "Seconds the picture fuzzer runs as a test")
 
 if(MUSICOM_FUZZ AND MUSICOM_FUZZ_CLANGXX AND MUSICOM_BUILD_TESTS AND NOT MUSICOM_SANITIZE)
   include(ExternalProject)
@@ -44,21 +45,21 @@ if(MUSICOM_FUZZ AND MUSICOM_FUZZ_CLANGXX AND MUSICOM_BUILD_TESTS AND NOT MUSICOM
     BUILD_ALWAYS ON
     INSTALL_COMMAND "")
 
-  # fuzz.NAME: TARGET on its corpus, seed folders and regression cases (fuzz/regressions/KIND),
-  # inputs of at most MAX_LEN bytes.
-  function(musicom_fuzz_test name target kind max_len)
+  # fuzz.NAME: TARGET for SECONDS on its corpus, seed folders and regression cases
+  # (fuzz/regressions/KIND), inputs of at most MAX_LEN bytes.
+  function(musicom_fuzz_test name target kind max_len seconds)
     add_test(NAME fuzz.${name}
       COMMAND ${CMAKE_COMMAND} -DFUZZER=${CMAKE_BINARY_DIR}/fuzz/${target}
               -DCORPUS=${CMAKE_BINARY_DIR}/fuzz/corpus-${kind} -DSEEDS=${ARGN}
               -DREGRESSIONS=${PROJECT_SOURCE_DIR}/fuzz/regressions/${kind} -DMAX_LEN=${max_len}
-              -DSECONDS=${MUSICOM_FUZZ_SECONDS} -P ${PROJECT_SOURCE_DIR}/fuzz/RunFuzzer.cmake)
+              -DSECONDS=${seconds} -P ${PROJECT_SOURCE_DIR}/fuzz/RunFuzzer.cmake)
     # The longest tests: started first, so that the short ones fill the other cores meanwhile.
     set_tests_properties(fuzz.${name} PROPERTIES COST 1000)
   endfunction()
   if(images)
-    musicom_fuzz_test(images image_fuzzer images 65536
+    musicom_fuzz_test(images image_fuzzer images 65536 ${MUSICOM_FUZZ_IMAGE_SECONDS}
                       "${PROJECT_SOURCE_DIR}/fuzz/seeds/images$<SEMICOLON>${PROJECT_SOURCE_DIR}/tests/data")
   endif()
-  musicom_fuzz_test(saves.data data_fuzzer data 4096 ${PROJECT_SOURCE_DIR}/fuzz/seeds/data)
-  musicom_fuzz_test(saves.game game_fuzzer game 4096 ${PROJECT_SOURCE_DIR}/fuzz/seeds/game)
+  musicom_fuzz_test(saves.data data_fuzzer data 4096 ${MUSICOM_FUZZ_SECONDS} ${PROJECT_SOURCE_DIR}/fuzz/seeds/data)
+  musicom_fuzz_test(saves.game game_fuzzer game 4096 ${MUSICOM_FUZZ_SECONDS} ${PROJECT_SOURCE_DIR}/fuzz/seeds/game)
 endif()
