@@ -273,6 +273,13 @@ TEST_F(SdlSceneTest, QuadsUnderAnOpaquePictureFillingTheFrameAreNotDrawn) {
     EXPECT_EQ(copies[0].path, "Images/blue.png");
     EXPECT_EQ(copies[1].path, "Images/green.png");
     EXPECT_EQ(pixels[23].substr(0, 8), "BBBBGGBB");
+    // A picture new under the cover is decoded all the same, so the frame that shows it only draws.
+    writePicture(dir_ / "Images/yellow.png", {"YY", "YY"});
+    add("Images/yellow.png", 0, 0)->setLocalZOrder(-1);
+    const unsigned long decodes = sdl::currentRenderer()->decodes();
+    frame();
+    EXPECT_EQ(copies.size(), 2u);
+    EXPECT_EQ(sdl::currentRenderer()->decodes(), decodes + 1);
 
     struct Case {
         const char* what;

@@ -266,24 +266,31 @@ bool SdlRenderer::coversFrame(const Quad& quad) const {
            snap(std::min(px[0].y, px[3].y)) <= 0 && snap(std::max(px[0].y, px[3].y)) >= core_->height;
 }
 
-void SdlRenderer::paintQuad(const Quad& quad) {
-    Texture* texture = quad.texture;
-    if (!texture || quad.opacity == 0) return;
-    auto* handle = dynamic_cast<SdlTextureHandle*>(texture->handle());
-    if (handle && handle->owner.lock() != core_) {
+namespace {
+
+// The texture's pixels made for this renderer: decoded now (or taken from the loader) unless they
+// are already; null when the picture cannot be decoded.
+SdlTextureHandle* decoded(const std::shared_ptr<RendererCore>& core, Texture& texture, bool& decodedNow) {
+    auto* handle = dynamic_cast<SdlTextureHandle*>(texture.handle());
+    if (handle && handle->owner.lock() != core) {
         // Decoded by another renderer (a backend replaced since): decode again for this one.
-        texture->unload();
+        texture.unload();
         handle = nullptr;
     }
-    const bool decodedNow = !handle;
-    if (!handle) {
-        if (texture->decodeFailed()) return;
-        handle = decode(core_, *texture);
-        if (!handle) {
-            texture->setDecodeFailed(true);
-            return;
-        }
-    }
+    decodedNow = !handle;
+    if (handle || texture.decodeFailed()) return handle;
+    handle = decode(core, texture);
+    if (!handle) texture.setDecodeFailed(true);
+    return handle;
+}
+
+}  // namespace
+
+void SdlRenderer::paintQuad(const Quad& quad) {
+    Texture* texture = quad.texture;
+    bool decodedNow = false;
+    SdlTextureHandle* handle = decoded(core_, *texture, decodedNow);
+    if (!handle) return;
 
     const float ppp = core_->pixelsPerPoint;
     SDL_FPoint px[4];
@@ -400,6 +407,12 @@ void SdlRenderer::endFrame() {
     std::size_t first = core_->pending.size();
     while (first > 0 && !coversFrame(core_->pending[first - 1])) --first;
     if (first > 0) --first;
+    // What the cover hides is still made ready, as a drawn picture would be: the frame that shows it
+    // then only draws.
+    for (std::size_t i = 0; i < first; ++i) {
+        bool decodedNow = false;
+        decoded(core_, *core_->pending[i].texture, decodedNow);
+    }
     for (std::size_t i = first; i < core_->pending.size(); ++i) paintQuad(core_->pending[i]);
     core_->pending.clear();
     if (core_->overlay) core_->overlay(*this);

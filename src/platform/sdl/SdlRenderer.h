@@ -48,7 +48,8 @@ struct Colour {
 // frame on texel boundaries before SDL sees it, so a picture scaled far past the frame costs only
 // what shows. Opaque pictures drawn at full opacity are copied without blending. A frame's quads are
 // handed to SDL at its end, from the last one that covers the whole frame with an opaque picture
-// (the fade's black at its darkest): what lies under it would not change a pixel.
+// (the fade's black at its darkest): what lies under it would not change a pixel, and is only
+// decoded, as a drawn picture would be.
 // Pictures are decoded the first time they are drawn (or ahead, by the image loader, when the game
 // said it would draw them) and kept in the texture's handle. A picture that cannot be decoded draws
 // nothing and is not tried again.
