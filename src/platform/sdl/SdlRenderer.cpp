@@ -250,34 +250,38 @@ void SdlRenderer::drawQuad(const Quad& quad) {
     if (quad.texture && quad.opacity != 0) core_->pending.push_back(quad);
 }
 
-bool SdlRenderer::coversFrame(const Quad& quad) const {
-    if (quad.opacity != 255) return false;
-    const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
-    if (!handle || !handle->opaque || handle->owner.lock() != core_) return false;
-    const float ppp = core_->pixelsPerPoint;
-    SDL_FPoint px[4];
-    for (int i = 0; i < 4; ++i)
-        px[i] = {quad.corners[i].x * ppp, core_->flipHeight - quad.corners[i].y * ppp};
-    const bool upright = px[0].y == px[1].y && px[2].y == px[3].y && px[0].x == px[3].x && px[1].x == px[2].x;
-    const Rect& src = quad.sourcePixels;
-    if (!upright || src.size.width < 1.f || src.size.height < 1.f) return false;
-    // The same edges as the copy's.
-    return snap(std::min(px[0].x, px[1].x)) <= 0 && snap(std::max(px[0].x, px[1].x)) >= core_->width &&
-           snap(std::min(px[0].y, px[3].y)) <= 0 && snap(std::max(px[0].y, px[3].y)) >= core_->height;
-}
-
 namespace {
+
+// A quad's corners in frame pixels (y down): bottom-left, bottom-right, top-right, top-left of the
+// picture's rectangle.
+struct FrameCorners {
+    SDL_FPoint px[4];
+    // Without rotation or skew (all the engine makes) the quad is an upright rectangle, possibly
+    // mirrored.
+    bool upright() const {
+        return px[0].y == px[1].y && px[2].y == px[3].y && px[0].x == px[3].x && px[1].x == px[2].x;
+    }
+};
+
+FrameCorners frameCorners(const RendererCore& core, const Quad& quad) {
+    FrameCorners c;
+    for (int i = 0; i < 4; ++i)
+        c.px[i] = {quad.corners[i].x * core.pixelsPerPoint,
+                   core.flipHeight - quad.corners[i].y * core.pixelsPerPoint};
+    return c;
+}
 
 // The texture's pixels made for this renderer: decoded now (or taken from the loader) unless they
 // are already; null when the picture cannot be decoded.
-SdlTextureHandle* decoded(const std::shared_ptr<RendererCore>& core, Texture& texture, bool& decodedNow) {
+SdlTextureHandle* decoded(const std::shared_ptr<RendererCore>& core, Texture& texture,
+                          bool* decodedNow = nullptr) {
     auto* handle = dynamic_cast<SdlTextureHandle*>(texture.handle());
     if (handle && handle->owner.lock() != core) {
         // Decoded by another renderer (a backend replaced since): decode again for this one.
         texture.unload();
         handle = nullptr;
     }
-    decodedNow = !handle;
+    if (decodedNow) *decodedNow = !handle;
     if (handle || texture.decodeFailed()) return handle;
     handle = decode(core, texture);
     if (!handle) texture.setDecodeFailed(true);
@@ -286,23 +290,32 @@ SdlTextureHandle* decoded(const std::shared_ptr<RendererCore>& core, Texture& te
 
 }  // namespace
 
+bool SdlRenderer::coversFrame(const Quad& quad) const {
+    if (quad.opacity != 255) return false;
+    const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
+    if (!handle || !handle->opaque || handle->owner.lock() != core_) return false;
+    const FrameCorners corners = frameCorners(*core_, quad);
+    const SDL_FPoint* px = corners.px;
+    const Rect& src = quad.sourcePixels;
+    if (!corners.upright() || src.size.width < 1.f || src.size.height < 1.f) return false;
+    // The same edges as the copy's.
+    return snap(std::min(px[0].x, px[1].x)) <= 0 && snap(std::max(px[0].x, px[1].x)) >= core_->width &&
+           snap(std::min(px[0].y, px[3].y)) <= 0 && snap(std::max(px[0].y, px[3].y)) >= core_->height;
+}
+
 void SdlRenderer::paintQuad(const Quad& quad) {
     Texture* texture = quad.texture;
     bool decodedNow = false;
-    SdlTextureHandle* handle = decoded(core_, *texture, decodedNow);
+    SdlTextureHandle* handle = decoded(core_, *texture, &decodedNow);
     if (!handle) return;
 
-    const float ppp = core_->pixelsPerPoint;
-    SDL_FPoint px[4];
-    for (int i = 0; i < 4; ++i)
-        px[i] = {quad.corners[i].x * ppp, core_->flipHeight - quad.corners[i].y * ppp};
+    const FrameCorners corners = frameCorners(*core_, quad);
+    const SDL_FPoint* px = corners.px;
     const Rect& src = quad.sourcePixels;
 
-    // Corners: bottom-left, bottom-right, top-right, top-left of the picture's rectangle. Without
-    // rotation or skew (all the engine makes) the quad is an upright rectangle, possibly mirrored:
-    // a plain copy samples each pixel exactly, where triangles would smear the texel grid.
-    const bool upright = px[0].y == px[1].y && px[2].y == px[3].y && px[0].x == px[3].x && px[1].x == px[2].x;
-    if (upright) {
+    // An upright quad goes as a plain copy, which samples each pixel exactly, where triangles would
+    // smear the texel grid.
+    if (corners.upright()) {
         // Edges snapped to whole pixels, as a GPU's pixel-centre rule would place them: a float rectangle
         // would be truncated by the software renderer, so an edge a hair above 0 would start at -1.
         const std::int64_t left = snap(std::min(px[0].x, px[1].x));
@@ -345,7 +358,7 @@ void SdlRenderer::paintQuad(const Quad& quad) {
 
     // Anything else (never made by the engine today) goes as two triangles, unless wholly outside.
     float minX = px[0].x, maxX = px[0].x, minY = px[0].y, maxY = px[0].y;
-    for (const SDL_FPoint& p : px) {
+    for (const SDL_FPoint& p : corners.px) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
@@ -409,10 +422,7 @@ void SdlRenderer::endFrame() {
     if (first > 0) --first;
     // What the cover hides is still made ready, as a drawn picture would be: the frame that shows it
     // then only draws.
-    for (std::size_t i = 0; i < first; ++i) {
-        bool decodedNow = false;
-        decoded(core_, *core_->pending[i].texture, decodedNow);
-    }
+    for (std::size_t i = 0; i < first; ++i) decoded(core_, *core_->pending[i].texture);
     for (std::size_t i = first; i < core_->pending.size(); ++i) paintQuad(core_->pending[i]);
     core_->pending.clear();
     if (core_->overlay) core_->overlay(*this);
