@@ -25,7 +25,10 @@ class DesktopTest : public ::testing::Test {
         dir_ = sdltest::makeTempDir();
         ASSERT_TRUE(fs::exists(kDesktop)) << "build musicom-desktop first: " << kDesktop;
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        std::error_code ignored;  // the X server may still be closing its authority file
+        fs::remove_all(dir_, ignored);
+    }
 
     Outcome run(const std::string& prefix, const std::vector<std::string>& args) {
         return programrun::run(dir_, prefix, kDesktop, args);
@@ -42,10 +45,16 @@ class DesktopTest : public ::testing::Test {
         // The X server's GL stack loaded into the game keeps memory to the end: no leak report there.
         // Tests run side by side: each looks for a free display from a number of its own, so that two
         // never race for the same one.
+        // The X authority file lives in the test's own folder: xvfb-run then makes no temporary
+        // folder of its own, whose removal can fail while the server shuts down and turn the game's
+        // exit status into xvfb-run's 5.
         static int runs = 0;
-        const int firstDisplay = 100 + static_cast<int>((::getpid() * 16 + runs++) % 20000);
+        const int number = runs++;
+        const int firstDisplay = 100 + static_cast<int>((::getpid() * 16 + number) % 20000);
+        const fs::path authority = dir_ / ("Xauthority." + std::to_string(number));
         return run("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -n " +
-                       std::to_string(firstDisplay) + " -s '-screen 0 1280x1024x24'",
+                       std::to_string(firstDisplay) + " -f '" + authority.string() +
+                       "' -s '-screen 0 1280x1024x24'",
                    args);
     }
 
