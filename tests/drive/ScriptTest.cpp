@@ -327,7 +327,8 @@ TEST(ScriptHelp, ListsEveryCommandAndKey) {
     for (const script::CommandInfo& info : script::commandTable())
         EXPECT_NE(commands.find("  " + script::usage(info)), std::string::npos) << info.name;
     const std::string keys = script::keysHelp();
-    for (const char* key : {"frame", "top", "fade", "music", "volume", "ended", "saves"})
+    for (const char* key : {"frame", "top", "fade", "music", "volume", "ended", "saves", "effects.started",
+                            "display.queen.text", "shown.NAME", "shown.NAME.opacity"})
         EXPECT_NE(keys.find(std::string("  ") + key + " "), std::string::npos) << key;
 }
 
