@@ -6,7 +6,6 @@
 #include "app/LogoLayer.h"
 #include "app/MainScene.h"
 #include "drive/FrameMapping.h"
-#include "drive/PlayLayer.h"
 #include "menu/GameMenu.h"
 #include "platform/Director.h"
 #include "platform/Sprite.h"
@@ -25,7 +24,7 @@ std::string layerName(const platform::Layer* layer) {
         if (layer == machine->lateralLayer.get()) return "bands";
         if (layer == machine->coverLayer.get()) return "cover";
     }
-    if (const Game* game = playLayer()) {
+    if (const auto* game = dynamic_cast<const Game*>(MainScene::currentLayer)) {
         if (layer == game) return "play";
         if (layer == game->hudLayer.get()) return "hud";
         if (layer == game->hintLayer.get()) return "hint";
@@ -86,8 +85,12 @@ void collect(const platform::Node& node, bool visible, std::vector<ScenePicture>
     const std::vector<platform::Node*>& children = node.sortedChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collect(*children[i], visible, out);
-    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&node))
-        if (sprite->getTexture()) out.push_back(describe(*sprite, visible));
+    // A sprite without a picture or with an empty frame is listed, but the renderer skips it.
+    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&node)) {
+        const platform::Size size = sprite->getContentSize();
+        if (sprite->getTexture())
+            out.push_back(describe(*sprite, visible && size.width > 0.f && size.height > 0.f));
+    }
     for (; i < children.size(); ++i) collect(*children[i], visible, out);
 }
 

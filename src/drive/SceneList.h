@@ -28,7 +28,7 @@ struct ScenePicture {
     float scaleX = 1.f;
     float scaleY = 1.f;
     int zOrder = 0;
-    // It and every node above it are visible: the renderer draws it this frame.
+    // It and every node above it are visible and its frame is not empty: the renderer draws it.
     bool visible = false;
 };
 

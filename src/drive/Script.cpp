@@ -143,7 +143,7 @@ const std::vector<CommandInfo> commands = {
      "play.fade, machine, fade, bands, cover, menu, room, endings, logo), the picture's path in the pack, "
      "the frame of a sheet it shows (points of the picture), the top-left corner and size as drawn in "
      "design points, its opacity, scale and drawing order among its siblings, and whether the renderer "
-     "draws it (it and every node above it visible)"},
+     "draws it (it and every node above it visible, its frame not empty)"},
 };
 
 constexpr const char* directions[] = {"left", "right", "up", "down"};

@@ -83,7 +83,8 @@ std::string soundsLine() {
 std::vector<StateKey> withSoundKeys(std::vector<StateKey> rows) {
     rows.push_back({"effects.started", false,
                     "the sound effects started in the last frame, by name (enigma, openitem, ...), in order, "
-                    "comma-separated; the input handled before a frame counts in it",
+                    "comma-separated; touches delivered before a frame count in it, so the sound of a tap "
+                    "shows after the frame that follows the tap",
                     readEffectsStarted});
     rows.push_back({"effects.letters", false,
                     "the letter sounds started in the last frame (a..z), in order, comma-separated",

@@ -286,7 +286,7 @@ TEST_F(ScriptRunTest, TheSceneListsWhatTheRendererDrawsAndTheTraceTheSoundsStart
     // What the list calls drawn is what the renderer drew, in its order.
     std::vector<std::string> listed, drawn;
     for (const ScenePicture& p : SceneList::pictures())
-        if (p.visible && p.box.size.width > 0) listed.push_back(p.picture);
+        if (p.visible) listed.push_back(p.picture);
     for (const platform::Quad& q : platform::null::currentRenderer()->lastFrame())
         drawn.push_back(q.texture->path());
     EXPECT_EQ(listed, drawn);
@@ -329,7 +329,9 @@ TEST(ScriptHelp, ListsEveryCommandAndKey) {
     const std::string keys = script::keysHelp();
     for (const char* key : {"frame", "top", "fade", "music", "volume", "ended", "saves", "effects.started",
                             "display.queen.text", "shown.NAME", "shown.NAME.opacity"})
-        EXPECT_NE(keys.find(std::string("  ") + key + " "), std::string::npos) << key;
+        EXPECT_TRUE(keys.find(std::string("  ") + key + " ") != std::string::npos ||
+                    keys.find(std::string("  ") + key + "\n") != std::string::npos)
+            << key;
 }
 
 }  // namespace
