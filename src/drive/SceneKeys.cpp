@@ -2,6 +2,7 @@
 // and the place, size, opacity and scale of the first of them.
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "drive/KeyGroups.h"
 #include "drive/SceneList.h"
@@ -31,12 +32,12 @@ bool seen(const ScenePicture& p) {
 std::string readShown(const std::string& name, Field field) {
     long count = 0;
     const ScenePicture* first = nullptr;
-    for (const ScenePicture& p : SceneList::pictures()) {
+    const std::vector<ScenePicture> pictures = SceneList::pictures();
+    for (const ScenePicture& p : pictures) {
         if (!seen(p) || !SceneList::names(p.picture, name)) continue;
         if (!first) first = &p;
         ++count;
     }
-    // The list is gone at the end of this function: read the first one's fields here.
     switch (field) {
         case Field::Count:
             return number(count);
