@@ -375,25 +375,27 @@ std::vector<StateKey> withEndingsKeys(std::vector<StateKey> rows) {
     return rows;
 }
 
-const std::vector<StateKey> keys =
-    withActorKeys(withSpeakerKeys(withSoundKeys(withTarantKeys(withProgressKeys(withCreatureKeys(
-        withMusicomKeys(withHudKeys(withPuzzleKeys(withEndingsKeys(withPlayKeys(withMenuKeys({
-            {"frame", true, "frames run since the start", readFrame},
-            {"top", true,
-             "the screen machine's active screen: 0 maker splash, 1 partner splash, 2 menu, 3 room, "
-             "4 title, 5 play, 6 endings (-1 before the machine exists)",
-             readTop},
-            {"fade", true, "opacity 0..255 of the screen machine's black overlay", readFade},
-            {"music", true, "the music track last started, 0..9 (-1 before the first)", readMusic},
-            {"volume", true, "music volume 0..1", readVolume},
-            {"playing", true, "1 while the music channel plays (not paused, not stopped)", readPlaying},
-            {"ended", true, "1 once the app has ended (the back key on a splash or the menu)", readEnded},
-            {"saves", false,
-             "the files of the writable directory, sorted, comma-separated (once the saves asked for are on "
-             "disk; "
-             "without the desktop game's musicom.lock)",
-             readSaves},
-        }))))))))))));
+const std::vector<StateKey> base = withTarantKeys(withProgressKeys(
+    withCreatureKeys(withMusicomKeys(withHudKeys(withPuzzleKeys(withEndingsKeys(withPlayKeys(withMenuKeys({
+        {"frame", true, "frames run since the start", readFrame},
+        {"top", true,
+         "the screen machine's active screen: 0 maker splash, 1 partner splash, 2 menu, 3 room, "
+         "4 title, 5 play, 6 endings (-1 before the machine exists)",
+         readTop},
+        {"fade", true, "opacity 0..255 of the screen machine's black overlay", readFade},
+        {"music", true, "the music track last started, 0..9 (-1 before the first)", readMusic},
+        {"volume", true, "music volume 0..1", readVolume},
+        {"playing", true, "1 while the music channel plays (not paused, not stopped)", readPlaying},
+        {"ended", true, "1 once the app has ended (the back key on a splash or the menu)", readEnded},
+        {"saves", false,
+         "the files of the writable directory, sorted, comma-separated (once the saves asked for are on "
+         "disk; "
+         "without the desktop game's musicom.lock)",
+         readSaves},
+    })))))))));
+
+// The keys of what is seen and heard, after the others.
+const std::vector<StateKey> keys = withActorKeys(withSpeakerKeys(withSoundKeys(base)));
 
 }  // namespace
 
