@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drive/PlayLayer.h"
@@ -13,6 +14,16 @@ std::vector<StateKey> withMusicomKeys(std::vector<StateKey> rows);
 std::vector<StateKey> withCreatureKeys(std::vector<StateKey> rows);
 std::vector<StateKey> withProgressKeys(std::vector<StateKey> rows);
 std::vector<StateKey> withTarantKeys(std::vector<StateKey> rows);
+std::vector<StateKey> withSoundKeys(std::vector<StateKey> rows);
+std::vector<StateKey> withSpeakerKeys(std::vector<StateKey> rows);
+std::vector<StateKey> withActorKeys(std::vector<StateKey> rows);
+
+// The keys of what is drawn (SceneKeys.cpp): shown.NAME and its fields, made when first named.
+const StateKey* findShownKey(std::string_view name);
+const std::vector<StateKeyPattern>& shownKeyPatterns();
+// The sounds started in the last frame as the trace shows them, "sounds effects=... letters=...
+// volume=..."; empty when none started (SoundKeys.cpp).
+std::string soundsLine();
 
 // A value as the keys print it.
 std::string number(long value);

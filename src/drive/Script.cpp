@@ -67,7 +67,9 @@ const std::vector<CommandInfo> commands = {
     {CommandKind::Touch,
      "touch",
      {{ArgumentKind::Count, "N"}},
-     "in play: tap the centre of object N's tap area (0..36); fails when object N is not on the screen"},
+     "in play: tap object N's tap area (0..36) at its centre, or at the point nearest to it that the hero, "
+     "a companion or a bubble of the open ring does not cover; fails when object N is not on the screen or "
+     "its whole area is covered"},
     {CommandKind::Pick,
      "pick",
      {{ArgumentKind::Count, "ITEM"}},
@@ -110,10 +112,12 @@ const std::vector<CommandInfo> commands = {
      "fails when the hero does not own the Musicom or the staff does not move"},
     {CommandKind::Say,
      "say",
-     {{ArgumentKind::Word, "WORD"}},
+     {{ArgumentKind::Word, "WORD", false, {}, true}},
      "in play: staff open when the staff is in, then tap each letter's note (a..z) at the centre of its "
      "picture, one tap every 10 frames; a space taps nothing for 10 frames; the staff stays out (unless the "
-     "game puts it away); fails on another character or when the staff is put away before the word ends"},
+     "game puts it away); fails on another character or when the staff is put away before the word ends. "
+     "WORD may hold spaces, as a spoken sentence does (each a free position): quoted (say \"what do you "
+     "want\") or as the rest of the line (say what do you want, one space between two words)"},
     {CommandKind::Catch,
      "catch",
      {},
@@ -131,6 +135,15 @@ const std::vector<CommandInfo> commands = {
      {{ArgumentKind::Count, "N"}},
      "in play: tap cocoon N (0..5, the letters e n a t g r) of screen 57 at a point no other cocoon's tap "
      "area holds (its centre when that is free); fails off screen 57 or once the cocoons are gone"},
+    {CommandKind::Scene,
+     "scene",
+     {},
+     "print every picture of the scene in drawing order, one a line: \"scene N layer=L picture=PATH "
+     "[frame=X,Y,W,H] x= y= w= h= opacity= scale=SX,SY z= visible=0|1\": its layer (play, hud, hint, "
+     "play.fade, machine, fade, bands, cover, menu, room, endings, logo), the picture's path in the pack, "
+     "the frame of a sheet it shows (points of the picture), the top-left corner and size as drawn in "
+     "design points, its opacity, scale and drawing order among its siblings, and whether the renderer "
+     "draws it (it and every node above it visible, its frame not empty)"},
 };
 
 constexpr const char* directions[] = {"left", "right", "up", "down"};
@@ -334,6 +347,14 @@ ParseResult parse(std::string_view text) {
         }
         std::size_t required = 0;
         for (const Argument& argument : info->arguments) required += argument.optional ? 0 : 1;
+        // A last argument that takes the rest of the line gathers the words past it.
+        if (!info->arguments.empty() && info->arguments.back().rest &&
+            words.size() > info->arguments.size() + 1) {
+            std::string rest = words[info->arguments.size()];
+            for (std::size_t i = info->arguments.size() + 1; i < words.size(); ++i) rest += ' ' + words[i];
+            words.resize(info->arguments.size());
+            words.push_back(std::move(rest));
+        }
         const std::size_t given = words.size() - 1;
         if (given < required || given > info->arguments.size()) {
             const std::size_t most = info->arguments.size();

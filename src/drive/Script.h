@@ -40,6 +40,7 @@ enum class CommandKind {
     Catch,
     Frog,
     Cocoon,
+    Scene,
 };
 
 enum class Compare { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
@@ -83,6 +84,8 @@ struct Argument {
     bool optional = false;
     // The words a Choice takes.
     std::vector<const char*> choices = {};
+    // The last argument takes the rest of the line: the words after it join it, one space apart.
+    bool rest = false;
 };
 
 // One row of the command table, for parsing, formatting and the runner's help.

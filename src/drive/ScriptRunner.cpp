@@ -4,7 +4,9 @@
 #include <ostream>
 
 #include "drive/InputSink.h"
+#include "drive/KeyGroups.h"
 #include "drive/PlayShortcuts.h"
+#include "drive/SceneList.h"
 #include "drive/StateKeys.h"
 #include "drive/TesterCommands.h"
 #include "musicom/Musicom.h"
@@ -124,6 +126,9 @@ class Interpreter {
             }
             case CommandKind::Catch:
                 return catchFirefly(c);
+            case CommandKind::Scene:
+                out_ << SceneList::text();
+                return EXIT_OK;
         }
         return EXIT_OK;
     }
@@ -133,7 +138,9 @@ class Interpreter {
     void frames(int count) {
         for (int i = 0; i < count && sink_.runsFrames(); ++i) {
             sink_.runFrame(true);
-            if (settings_.trace) out_ << stateLine(sink_) << '\n';
+            if (!settings_.trace) continue;
+            out_ << stateLine(sink_) << '\n';
+            if (const std::string sounds = soundsLine(); !sounds.empty()) out_ << sounds << '\n';
         }
     }
 
@@ -369,6 +376,8 @@ std::string commandsHelp() {
 std::string keysHelp() {
     std::string text;
     for (const StateKey& key : stateKeys())
+        text += helpEntry(key.name, std::string(key.help) + (key.numeric ? "" : " (text)"), 14);
+    for (const StateKeyPattern& key : stateKeyPatterns())
         text += helpEntry(key.name, std::string(key.help) + (key.numeric ? "" : " (text)"), 14);
     return text;
 }

@@ -375,7 +375,7 @@ std::vector<StateKey> withEndingsKeys(std::vector<StateKey> rows) {
     return rows;
 }
 
-const std::vector<StateKey> keys = withTarantKeys(withProgressKeys(
+const std::vector<StateKey> base = withTarantKeys(withProgressKeys(
     withCreatureKeys(withMusicomKeys(withHudKeys(withPuzzleKeys(withEndingsKeys(withPlayKeys(withMenuKeys({
         {"frame", true, "frames run since the start", readFrame},
         {"top", true,
@@ -394,16 +394,23 @@ const std::vector<StateKey> keys = withTarantKeys(withProgressKeys(
          readSaves},
     })))))))));
 
+// The keys of what is seen and heard, after the others.
+const std::vector<StateKey> keys = withActorKeys(withSpeakerKeys(withSoundKeys(base)));
+
 }  // namespace
 
 const std::vector<StateKey>& stateKeys() {
     return keys;
 }
 
+const std::vector<StateKeyPattern>& stateKeyPatterns() {
+    return shownKeyPatterns();
+}
+
 const StateKey* findStateKey(std::string_view name) {
     for (const StateKey& key : keys)
         if (name == key.name) return &key;
-    return nullptr;
+    return findShownKey(name);
 }
 
 std::string stateLine(const InputSink& game) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +15,20 @@ struct StateKey {
     // equality only.
     bool numeric;
     const char* help;
-    std::string (*read)(const InputSink& game);
+    std::function<std::string(const InputSink& game)> read;
+};
+
+// A family of keys named by a pattern (shown.NAME...), made when a script names one; print leaves
+// them out. As the help shows them.
+struct StateKeyPattern {
+    const char* name;
+    bool numeric;
+    const char* help;
 };
 
 const std::vector<StateKey>& stateKeys();
-// The row of a key, or null.
+const std::vector<StateKeyPattern>& stateKeyPatterns();
+// The row of a key, or of a key of a pattern, or null.
 const StateKey* findStateKey(std::string_view name);
 // "key=value" for every key, in table order, separated by spaces.
 std::string stateLine(const InputSink& game);

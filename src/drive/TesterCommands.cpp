@@ -100,8 +100,17 @@ std::string TesterCommands::objectPoint(int id, Vec2& point) {
         return "object " + std::to_string(id) + " is on screen " +
                std::to_string(AnimationsDatabase::idToScreen[id]) + ", not on screen " +
                std::to_string(g->screen);
-    point = g->objects[id]->tapCentre();
-    return {};
+    // The hero, a companion or a bubble would take a tap first: the nearest point of the area that
+    // none of them covers, the centre when it is free.
+    const Rect area = g->objects[id]->record(InteractiveObject::OBJECT_IDLE).hitArea;
+    const Vec2 centre = g->objects[id]->tapCentre();
+    auto free = [&](Vec2 p) { return !onHero(*g, p) && !onCompanion(*g, p) && !onBubble(*g, p); };
+    if (free(centre)) {
+        point = centre;
+        return {};
+    }
+    if (findPoint(area, centre, free, point)) return {};
+    return "object " + std::to_string(id) + "'s tap area is covered by the hero, a companion or a bubble";
 }
 
 std::string TesterCommands::heroPoint(Vec2& point) {

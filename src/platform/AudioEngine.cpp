@@ -10,16 +10,26 @@ void AudioEngine::preloadBackgroundMusic(const std::string& path) {
     if (device_ && !ended_) device_->preloadMusic(path);
 }
 void AudioEngine::playBackgroundMusic(const std::string& path, bool loop) {
-    if (device_ && !ended_) device_->playMusic(path, loop);
+    if (ended_) return;
+    musicPath_ = path;
+    musicPaused_ = false;
+    if (device_) device_->playMusic(path, loop);
 }
 void AudioEngine::stopBackgroundMusic() {
-    if (device_ && !ended_) device_->stopMusic();
+    if (ended_) return;
+    musicPath_.clear();
+    musicPaused_ = false;
+    if (device_) device_->stopMusic();
 }
 void AudioEngine::pauseBackgroundMusic() {
-    if (device_ && !ended_) device_->pauseMusic();
+    if (ended_) return;
+    musicPaused_ = !musicPath_.empty();
+    if (device_) device_->pauseMusic();
 }
 void AudioEngine::resumeBackgroundMusic() {
-    if (device_ && !ended_) device_->resumeMusic();
+    if (ended_) return;
+    musicPaused_ = false;
+    if (device_) device_->resumeMusic();
 }
 bool AudioEngine::isBackgroundMusicPlaying() {
     return device_ && !ended_ && device_->isMusicPlaying();
@@ -31,11 +41,17 @@ void AudioEngine::setBackgroundMusicVolume(float volume) {
     if (device_ && !ended_) device_->setMusicVolume(std::clamp(volume, 0.f, 1.f));
 }
 void AudioEngine::playEffect(const std::string& path) {
-    if (device_ && !ended_) device_->playEffect(path);
+    if (ended_) return;
+    frameEffects_.push_back(path);
+    if (device_) device_->playEffect(path);
 }
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.f, 1.f);
     if (device_ && !ended_) device_->setEffectsVolume(effectsVolume_);
+}
+void AudioEngine::endFrame() {
+    lastFrameEffects_.swap(frameEffects_);
+    frameEffects_.clear();
 }
 void AudioEngine::end() {
     if (device_ && !ended_) device_->shutdown();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,10 +26,23 @@ class AudioEngine {
     float getEffectsVolume() const { return effectsVolume_; }
     void end();
 
+    // What the channels were asked to do, whatever the device: the track last played (empty once
+    // stopped), whether it is paused, and the effects started in the last frame, in order. Input
+    // handled between two frames belongs to the frame after it.
+    const std::string& backgroundMusicPath() const { return musicPath_; }
+    bool isBackgroundMusicPaused() const { return musicPaused_; }
+    const std::vector<std::string>& effectsOfLastFrame() const { return lastFrameEffects_; }
+    // Called by the director at the end of every frame.
+    void endFrame();
+
   private:
     AudioDevice* device_;
     float effectsVolume_ = 1.f;
     bool ended_ = false;
+    std::string musicPath_;
+    bool musicPaused_ = false;
+    std::vector<std::string> frameEffects_;
+    std::vector<std::string> lastFrameEffects_;
 };
 
 }  // namespace platform

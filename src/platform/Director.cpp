@@ -68,6 +68,7 @@ bool Director::mainLoop() {
     }
     scheduler_.update(static_cast<float>(interval_));
     drawScene();
+    audio_->endFrame();
     ++frames_;
     AutoreleasePool::drain();
     return true;

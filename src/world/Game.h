@@ -389,6 +389,8 @@ class Game : public platform::Layer {
     struct TapReport {
         bool musicomUsed = false;
         bool quitShownBefore = false;
+        // The option bar opened or closed, or one of its switches turned.
+        bool hudTook = false;
         bool fireflyTook = false;
         bool popupTook = false;
     };

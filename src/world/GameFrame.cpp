@@ -217,12 +217,12 @@ void Game::offerTapToActors(Vec2 p) {
 }
 
 // A pick, a companion chosen or dropped, control taken, the ring opened or closed, the quit box, the
-// popup, a firefly or the Musicom taking the tap: it is used.
+// option bar, the popup, a firefly or the Musicom taking the tap: it is used.
 bool Game::tapUsedByActors(const TapWitness& before) const {
     return (before.item == ITEM_NONE && Invotory::selectedItem != ITEM_NONE) || interface->quitPopupShown ||
-           tapReport_.quitShownBefore || tapReport_.popupTook || tapReport_.fireflyTook ||
-           tapReport_.musicomUsed || before.fly != fly->selected || before.cat != cat->selected ||
-           !inputEnabled || before.ringOpen != invotory->open;
+           tapReport_.quitShownBefore || tapReport_.hudTook || tapReport_.popupTook ||
+           tapReport_.fireflyTook || tapReport_.musicomUsed || before.fly != fly->selected ||
+           before.cat != cat->selected || !inputEnabled || before.ringOpen != invotory->open;
 }
 
 // With an item in use, or a tutorial hint darkening the screen, the hero does not walk away.

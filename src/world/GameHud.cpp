@@ -38,13 +38,17 @@ void Game::leaveOnQuitConfirmed() {
 }
 
 // A tap on a switch of the option bar changes the sound at once; the new setting is written to the
-// data file there and then, so that it holds whatever happens before the next save.
+// data file there and then, so that it holds whatever happens before the next save. A tap that
+// opens or closes the bar or turns a switch is the HUD's: it goes no further.
 void Game::tapHud(Vec2 p) {
     tapReport_.quitShownBefore = interface->quitPopupShown;
     const bool effects = SFX::sfxOn;
     const bool music = SFX::bgmOn;
+    const bool bar = interface->menuShown;
     interface->touchEnd(p, true);
-    if (SFX::sfxOn != effects || SFX::bgmOn != music) saveSoundSwitches();
+    const bool switched = SFX::sfxOn != effects || SFX::bgmOn != music;
+    if (switched) saveSoundSwitches();
+    tapReport_.hudTook = switched || interface->menuShown != bar;
 }
 
 void Game::saveSoundSwitches() {

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/ShellFixture.h"
+#include "drive/PlayLayer.h"
+#include "drive/SceneList.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
+#include "drive/StateKeys.h"
+#include "platform/null/NullBackend.h"
 #include "world/Game.h"
 
 namespace {
@@ -81,6 +88,9 @@ TEST(Script, FaultsStopTheParseWithTheirLineAndAReason) {
              Case{"staff up", 1, "staff: 'up' is not one of open|close"},
              Case{"staff", 1, "staff takes 1 argument: staff open|close"},
              Case{"say", 1, "say takes 1 argument: say WORD"},
+             Case{"scene now", 1, "scene takes 0 arguments"},
+             Case{"expect shown. == 1", 1, "unknown state key 'shown.'"},
+             Case{"expect shown.a.png.opacity == a", 1, "key shown.a.png.opacity is a number; 'a' is not"},
              Case{"give apple", 1,
                   "ITEM|musicom must be a whole number of 0 or more or musicom, not 'apple'"},
          }) {
@@ -95,13 +105,14 @@ TEST(Script, FaultsStopTheParseWithTheirLineAndAReason) {
 TEST(Script, AFormattedCommandParsesBackToItself) {
     const script::ParseResult parsed = script::parse(
         "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback\n"
-        "staff close\nsay \"i am\"\ngive musicom\ngive 13\nfrog 4\ncocoon 0");
+        "staff close\nsay \"i am\"\ngive musicom\ngive 13\nfrog 4\ncocoon 0\nsay what  do you\nscene");
     ASSERT_TRUE(parsed.ok());
     std::string text;
     for (const script::Command& command : parsed.commands) text += script::format(command) + "\n";
     EXPECT_EQ(text,
               "wait 7\ntap 12.25 200\nshot \"a b.png\"\nexpect fade <= 3\nexpect saves == \"\"\nback\n"
-              "staff close\nsay \"i am\"\ngive musicom\ngive 13\nfrog 4\ncocoon 0\n");
+              "staff close\nsay \"i am\"\ngive musicom\ngive 13\nfrog 4\ncocoon 0\nsay \"what do you\"\n"
+              "scene\n");
     const script::ParseResult again = script::parse(text);
     ASSERT_TRUE(again.ok());
     ASSERT_EQ(again.commands.size(), parsed.commands.size());
@@ -246,13 +257,81 @@ TEST_F(ScriptRunTest, FrogAndCocoonTapTheCreaturesWhereTheyAreDrawnAndSayWhyThey
     EXPECT_TRUE(g->cocons->cocoons[0].pulsing);
 }
 
+// The scene lists what the renderer draws, in its order, and the shown keys read the first picture
+// of a name; sounds started show in the trace.
+TEST_F(ScriptRunTest, TheSceneListsWhatTheRendererDrawsAndTheTraceTheSoundsStarted) {
+    fakeImage(Interface::PAUSE_PICTURE, 24, 24);
+    fakeImage(Interface::COUNTER_PICTURE, 12 * 8, 11);
+    fakeImage(Interface::QUIT_POPUP_PICTURE, 200, 80);
+    start();
+    ASSERT_EQ(
+        play("play 0\nuntil input == 1 1200\nuntil shown.b_pauseingame.png.opacity == 255 400\n"
+             "expect shown.Images/misc/b_pauseingame.png == 1\nexpect shown.misc/b_pauseingame.png.x == 5\n"
+             "expect shown.b_pauseingame.png.y == 211\nexpect shown.b_pauseingame.png.w == 24\n"
+             "expect shown.police_lucioles.png == 5\nexpect shown.popup_confirm_quit.png == 0\n"
+             "expect shown.popup_confirm_quit.png.x == -1\nexpect shown.pauseingame.png == 0\nscene"),
+        script::EXIT_OK)
+        << err.str();
+    const std::string scene = out.str();
+    EXPECT_NE(scene.find(" layer=hud picture=Images/misc/b_pauseingame.png x=5 y=211 w=24 h=24 opacity=255 "
+                         "scale=1,1 z=0 visible=1\n"),
+              std::string::npos)
+        << scene;
+    // The third counter glyph shows the sign, a frame of the strip; the quit box is hidden.
+    EXPECT_NE(scene.find("picture=Images/misc/police_lucioles.png frame=80,0,8,11 x=23 y=5 "),
+              std::string::npos);
+    EXPECT_NE(scene.find("picture=Images/ecrantitre/popup_confirm_quit.png x=60 y=80 w=200 h=80 opacity=255 "
+                         "scale=1,1 z=0 visible=0"),
+              std::string::npos);
+    // What the list calls drawn is what the renderer drew, in its order.
+    std::vector<std::string> listed, drawn;
+    for (const ScenePicture& p : SceneList::pictures())
+        if (p.visible) listed.push_back(p.picture);
+    for (const platform::Quad& q : platform::null::currentRenderer()->lastFrame())
+        drawn.push_back(q.texture->path());
+    EXPECT_EQ(listed, drawn);
+
+    out.str("");
+    const script::ParseResult parsed = script::parse("give musicom\nstaff open");
+    ASSERT_TRUE(parsed.ok());
+    ASSERT_EQ(script::run(*game, parsed.commands, {.name = "t.run", .trace = true}, out, err),
+              script::EXIT_OK)
+        << err.str();
+    const std::string trace = out.str();
+    const std::size_t sounds = trace.find("\nsounds effects=musicomok letters= volume=0.5\n");
+    ASSERT_NE(sounds, std::string::npos) << trace;
+    EXPECT_EQ(trace.find("sounds", sounds + 10), std::string::npos);  // once, in the frame it started
+    EXPECT_EQ(findStateKey("effects.started")->read(*game), "");
+}
+
+// Touch taps an object's area beside the hero where he stands in it (at the weird fruit's spot its
+// centre is his), where a tap on its centre would open the inventory.
+TEST_F(ScriptRunTest, TouchTapsAnObjectBesideTheHeroStandingInItsArea) {
+    for (int i = 0; i < Player::kSheetCount; ++i)
+        fakeImage(Player::sheetPath(i), 24 * Player::kSheetFrames[i], 40);
+    start();
+    ASSERT_EQ(play("play 0\nuntil input == 1 1200\nwarp 26\ngive 3"), script::EXIT_OK) << err.str();
+    Game* g = steadyPlayLayer();
+    ASSERT_NE(g, nullptr);
+    const InteractiveObject& fruit = *g->objects[14];
+    g->player->position = g->player->walkStart = fruit.record(InteractiveObject::OBJECT_SUCCESS).heroSpot;
+    const platform::Vec2 centre = fruit.tapCentre();
+    ASSERT_LT(std::abs(centre.x - (g->player->position.x + 12)), 15.f);
+    ASSERT_LT(std::abs(centre.y - (g->player->position.y + 20)), 15.f);
+    ASSERT_EQ(play("touch 14\nexpect ring == 0\nexpect outcome.requests != \"\""), script::EXIT_OK)
+        << err.str();
+}
+
 TEST(ScriptHelp, ListsEveryCommandAndKey) {
     const std::string commands = script::commandsHelp();
     for (const script::CommandInfo& info : script::commandTable())
         EXPECT_NE(commands.find("  " + script::usage(info)), std::string::npos) << info.name;
     const std::string keys = script::keysHelp();
-    for (const char* key : {"frame", "top", "fade", "music", "volume", "ended", "saves"})
-        EXPECT_NE(keys.find(std::string("  ") + key + " "), std::string::npos) << key;
+    for (const char* key : {"frame", "top", "fade", "music", "volume", "ended", "saves", "effects.started",
+                            "display.queen.text", "shown.NAME", "shown.NAME.opacity"})
+        EXPECT_TRUE(keys.find(std::string("  ") + key + " ") != std::string::npos ||
+                    keys.find(std::string("  ") + key + "\n") != std::string::npos)
+            << key;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/AudioEngine.h"
 #include "platform/NotificationCenter.h"
@@ -81,6 +83,49 @@ TEST_F(DirectorTest, AudioReachesTheDeviceWithClampedVolumesAndStopsAfterTheEnd)
     audio.playEffect("Sounds/b.wav");
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
     EXPECT_EQ(this->audio()->log().back().op, "shutdown");
+}
+
+// The effects of a frame are those its updates started and those of the input handled before it;
+// a frame that starts none clears them. The music's track and pause follow what was asked.
+TEST_F(DirectorTest, TheLastFrameKeepsTheEffectsItStartedAndTheMusicItsTrackAndPause) {
+    struct Player : Node {
+        const char* sound = nullptr;
+        void update(float) override {
+            if (sound) Director::getInstance()->getAudioEngine().playEffect(sound);
+        }
+    };
+    Scene* scene = Scene::create();
+    director()->runWithScene(scene);
+    auto* player = new Player();
+    player->autorelease();
+    scene->addChild(player);
+    player->scheduleUpdate();
+    AudioEngine& audio = director()->getAudioEngine();
+    using List = std::vector<std::string>;
+
+    audio.playEffect("Sounds/input.wav");  // a tap between two frames
+    EXPECT_TRUE(audio.effectsOfLastFrame().empty());
+    player->sound = "Sounds/update.wav";
+    director()->mainLoop();
+    EXPECT_EQ(audio.effectsOfLastFrame(), (List{"Sounds/input.wav", "Sounds/update.wav"}));
+    player->sound = nullptr;
+    director()->mainLoop();
+    EXPECT_TRUE(audio.effectsOfLastFrame().empty());
+
+    EXPECT_EQ(audio.backgroundMusicPath(), "");
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPaused());  // nothing to pause
+    audio.playBackgroundMusic("Sounds/a.ogg");
+    audio.pauseBackgroundMusic();
+    EXPECT_EQ(audio.backgroundMusicPath(), "Sounds/a.ogg");
+    EXPECT_TRUE(audio.isBackgroundMusicPaused());
+    audio.resumeBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPaused());
+    audio.pauseBackgroundMusic();
+    audio.playBackgroundMusic("Sounds/b.ogg");
+    EXPECT_FALSE(audio.isBackgroundMusicPaused());
+    audio.stopBackgroundMusic();
+    EXPECT_EQ(audio.backgroundMusicPath(), "");
 }
 
 TEST_F(DirectorTest, NotificationsReachTheirObserversUntilRemoved) {

@@ -275,6 +275,31 @@ TEST_F(HudTest, TheQuitBoxTakesEveryTapUntilItIsClosedOrConfirmed) {
     EXPECT_FALSE(walking());
 }
 
+// The snake of screen 27 lies under the pause button and the bar's switches: a tap that opens the
+// bar or turns a switch is the HUD's, and the snake takes only the taps beside them.
+TEST_F(HudTest, ATapThatOpensTheBarOrTurnsASwitchLeavesTheSnakeUnderItAlone) {
+    ASSERT_NE(freshGame(), nullptr);
+    InteractiveObject* snake = game->objects[15];
+    arrive(27, snake->tapCentre());
+    const platform::Rect area = snake->record(InteractiveObject::OBJECT_IDLE).hitArea;
+    for (const Vec2 p : {Vec2{20.f, 220.f}, Vec2{45.f, 225.f}, Vec2{12.f, 225.f}}) {
+        SCOPED_TRACE(p.x);
+        ASSERT_TRUE(area.origin.x <= p.x && p.x <= area.origin.x + area.size.width && area.origin.y <= p.y &&
+                    p.y <= area.origin.y + area.size.height);
+        tap(p.x, p.y);
+        step();
+        EXPECT_FALSE(snake->failRequested || snake->useRequested);
+        EXPECT_FALSE(walking());
+        EXPECT_TRUE(hud().menuShown);
+        step(60);
+    }
+    EXPECT_FALSE(SFX::bgmOn);
+    EXPECT_FALSE(SFX::sfxOn);
+    // On the bar between its buttons, and above it: the snake's.
+    tap(150.f, 225.f);
+    EXPECT_TRUE(snake->failRequested);
+}
+
 TEST_F(HudTest, ATapOnTheShownArtworkPopupWalksNobody) {
     ASSERT_NE(freshGame(), nullptr);
     game->tutoScreen5Done = true;
