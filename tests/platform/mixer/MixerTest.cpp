@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/FileUtils.h"
+#include "platform/mixer/WavDecoder.h"
 
 namespace platform::mixer {
 namespace {
@@ -230,6 +231,38 @@ TEST_F(MixerTest, APausedOutputIsSilentDropsItsEffectsAndKeepsTheMusicsPlace) {
     m.playEffect("loud.wav");
     EXPECT_TRUE(silent(pull(m, 1000))) << "shut down: silence";
     EXPECT_FALSE(m.isMusicPlaying());
+}
+
+TEST(MixerPack, EverySoundOfTheGeneratedPackDecodes) {
+    const fs::path sounds = fs::path(MUSICOM_BINARY_DIR) / "assets" / "Sounds";
+    if (!fs::is_directory(sounds)) GTEST_SKIP() << "no generated pack";
+    int wavs = 0, oggs = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sounds)) {
+        const std::string file = entry.path().string();
+        auto bytes = FileUtils::readRegularFile(file, std::size_t(64) << 20);
+        if (!bytes) continue;
+        std::string error;
+        if (entry.path().extension() == ".wav") {
+            WavFormat format;
+            PcmClip clip;
+            EXPECT_TRUE(WavDecoder::decode(*bytes, Mixer::EFFECT_CACHE_BYTES, format, clip, error))
+                << file << error;
+            EXPECT_GT(clip.frames(), 1000u) << file;
+            ++wavs;
+        } else if (entry.path().extension() == ".ogg") {
+            VorbisStream stream;
+            ASSERT_TRUE(stream.open(std::move(*bytes), error)) << file << ": " << error;
+            std::vector<Frame> frames(44100);
+            EXPECT_EQ(stream.read(frames.data(), frames.size(), false, error), frames.size())
+                << file << error;
+            float peak = 0;
+            for (const Frame& f : frames) peak = std::max(peak, std::abs(f.left));
+            EXPECT_GT(peak, 0.1f) << file;
+            ++oggs;
+        }
+    }
+    EXPECT_GT(wavs, 0);
+    EXPECT_GT(oggs, 0);
 }
 
 TEST_F(MixerTest, PullsOnOtherThreadsWhileTheGameDrivesTheChannels) {
