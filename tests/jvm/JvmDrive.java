@@ -7,7 +7,11 @@ import org.musicom.engine.GameRenderer;
  * "lifecycle" (no paths given: start, touches, background, a recreated context, the back key),
  * "save DIR ASSETS" (the game saves into DIR) and "nosave ASSETS" (no writable directory given: the
  * saves fail and say so), and "audio DIR ASSETS" (the sound pulled as the shell's audio thread
- * would, one frame's worth after each frame). No mode may leave a save file in the current directory.
+ * would, one frame's worth after each frame, up to the first save) and "letter DIR SAVES ASSETS" (from
+ * a copy of those saves in DIR, given the Musicom and its letter 'a': a note of the staff heard, and
+ * silence with the music off) and "broken ASSETS" (a pack whose start-up music is broken and whose
+ * new game effect is missing: silence in their place, and the game goes on to the room's music). No
+ * mode may leave a save file in the current directory.
  */
 public class JvmDrive {
     static GameRenderer renderer = new GameRenderer();
@@ -159,7 +163,7 @@ public class JvmDrive {
         sounded(841, true);
         int tapFrame = recorded;
         soundedTap(140, 228, true);
-        sounded(120, true);
+        sounded(121, true);
 
         // The fade-in: each block against the same place of the track one loop later, at full volume.
         int blocks = (recorded * BLOCK - loop) / BLOCK - 1;
@@ -231,6 +235,94 @@ public class JvmDrive {
         if (rms(0, 30 * BLOCK) < 300) fail("the music did not come back after the background");
     }
 
+    static byte[] read(File f) throws Exception {
+        return Files.readAllBytes(f.toPath());
+    }
+
+    // The sound of a 16-bit mono WAV at 22 050 Hz as the mixer plays it: each frame, then halfway
+    // to the next (the last one twice), on both sides.
+    static short[] upsampled(File wav) throws Exception {
+        byte[] b = read(wav);
+        if (le(b, 22, 2) != 1 || le(b, 24, 4) != 22050 || le(b, 34, 2) != 16) fail(wav + " is not as expected");
+        int n = (int) le(b, 40, 4) / 2;
+        short[] out = new short[4 * n];
+        for (int i = 0; i < n; i++) {
+            int a = (short) le(b, 44 + 2 * i, 2), c = i + 1 < n ? (short) le(b, 46 + 2 * i, 2) : a;
+            out[4 * i] = out[4 * i + 1] = (short) a;
+            out[4 * i + 2] = out[4 * i + 3] = (short) Math.round((a + c) / 2.0);
+        }
+        return out;
+    }
+
+    static void letter(File dir, File saves, String assets) throws Exception {
+        // The first save, with the Musicom owned (byte 48 of the slot's game file) and the letter 'a'
+        // unlocked (byte 74 of the data file: locked flags of slot 0; its count at byte 196).
+        dir.mkdirs();
+        for (String name : new String[] {"data.dat", "dataBis.dat", "game.dat", "gamebis.dat"})
+            Files.write(new File(dir, name).toPath(), read(new File(saves, name)));
+        byte[] game = read(new File(dir, "game.dat")), data = read(new File(dir, "data.dat"));
+        game[48] = 1;
+        data[74] = 0;
+        data[196] = 1;
+        Files.write(new File(dir, "game.dat").toPath(), game);
+        Files.write(new File(dir, "data.dat").toPath(), data);
+        if (renderer.nativeSetPaths(dir.getPath(), assets) != 0) fail("the paths were refused");
+        recording = new short[2 * BLOCK * 400];
+        renderer.nativeInit(640, 480);
+        // The title menu's load panel, slot 0: into play on screen 2. The music off in the option
+        // bar, then the staff out.
+        sounded(841, false);
+        soundedTap(210, 227, false);
+        sounded(30, false);
+        soundedTap(80, 120, false);
+        sounded(200, false);
+        renderer.nativeKeyBack();
+        sounded(60, false);
+        soundedTap(45, 225, false);
+        sounded(60, false);
+        renderer.nativeKeyBack();
+        sounded(60, false);
+        soundedTap(160, 20, false);
+        sounded(90, false);
+        sounded(60, true);
+        if (!silent(0, 60)) fail("the music off, and nothing played, yet sound");
+        // The note 'a': its sound, at the letter volume 0.4, from the start of a pull.
+        recorded = 0;
+        int tapFrame = recorded;
+        soundedTap(52, 15, true);
+        sounded(60, true);
+        int onset = -1;
+        for (int b = 0; b < recorded && onset < 0; b++)
+            if (!silent(b, 1)) onset = b;
+        // The staff plays a note's letter on frame 15 of the note's pulse, which the tap starts.
+        int plays = tapFrame + 15;
+        System.out.printf("note tapped in frame %d, its letter played in frame %d, heard from frame %d%n", tapFrame,
+                          plays, onset);
+        if (onset < plays || onset > plays + 1) fail("the note's letter was not heard within a frame");
+        short[] a = upsampled(new File(assets, "Sounds/MISC/lettres/a.wav"));
+        int from = 2 * BLOCK * onset, worst = 0;
+        // After the effects volume's ramp of 64 frames from the staff's own sound (0.5).
+        for (int i = 2 * 64; i < a.length && from + i < 2 * BLOCK * recorded; i++)
+            worst = Math.max(worst, Math.abs(recording[from + i] - (int) Math.round(0.4 * a[i])));
+        System.out.printf("the letter a against its file at 0.4: largest difference %d%n", worst);
+        if (worst > 2) fail("what sounds is not the letter a at its volume");
+    }
+
+    static void broken(String assets) throws Exception {
+        recording = new short[2 * BLOCK * 1000];
+        if (renderer.nativeSetPaths(null, assets) == 0) fail("no writable directory was taken as one");
+        renderer.nativeInit(640, 480);
+        sounded(841, true);
+        soundedTap(140, 228, true);
+        sounded(121, true);
+        if (!silent(0, recorded)) fail("a broken music and a missing effect, yet sound");
+        // On into the room, whose music is whole.
+        sounded(181 + 719, false);
+        recorded = 0;
+        sounded(60, true);
+        if (rms(0, 60 * BLOCK) < 300) fail("the game did not go on to the room's music");
+    }
+
     public static void main(String[] args) throws Exception {
         String mode = args.length > 0 ? args[0] : "lifecycle";
         if (mode.equals("lifecycle")) {
@@ -246,6 +338,11 @@ public class JvmDrive {
             if (renderer.nativeSaveFailures() != 0) fail("a save failed");
         } else if (mode.equals("audio")) {
             audio(new File(args[1]), args[2]);
+            if (!new File(args[1], "game.dat").isFile()) fail("the audio run did not save");
+        } else if (mode.equals("broken")) {
+            broken(args[1]);
+        } else if (mode.equals("letter")) {
+            letter(new File(args[1]), new File(args[2]), args[3]);
         } else if (mode.equals("nosave")) {
             if (renderer.nativeSetPaths(null, args[1]) == 0) fail("no writable directory was taken as one");
             playToTheFirstSave();
