@@ -22,23 +22,22 @@ std::int16_t clipSample(float v) {
     return std::int16_t(v < 0.f ? v - 0.5f : v + 0.5f);
 }
 
-// Moves `gain` to `target` over the first RAMP_FRAMES frames of a pull.
-struct Ramp {
-    float gain;
-    float step;
-    int left;
-    Ramp(float from, float target)
-        : gain(from), step((target - from) / Mixer::RAMP_FRAMES), left(Mixer::RAMP_FRAMES) {
-        if (from == target) left = 0;
-        end = target;
+// A gain moving from the previous pull's value to this one's over the first RAMP_FRAMES frames.
+class Ramp {
+  public:
+    Ramp(float from, float to) : gain_(from), to_(to), step_((to - from) / Mixer::RAMP_FRAMES) {
+        if (from == to) left_ = 0;
     }
     float next() {
-        if (left > 0) {
-            gain = --left == 0 ? end : gain + step;
-        }
-        return gain;
+        if (left_ > 0) gain_ = --left_ == 0 ? to_ : gain_ + step_;
+        return gain_;
     }
-    float end;
+
+  private:
+    float gain_;
+    float to_;
+    float step_;
+    int left_ = Mixer::RAMP_FRAMES;
 };
 }  // namespace
 
@@ -183,10 +182,10 @@ void Mixer::report(const std::string& file, const std::string& why) {
                  why.c_str());
 }
 
-void Mixer::startTrack(const std::string& file, std::uint64_t generation) {
+bool Mixer::startTrack(const std::string& file, std::uint64_t generation) {
     if (file == streamFile_) {
         // The same track again: from its first frame, without reading the file again.
-        if (!streamBroken_ && stream_.rewind()) return;
+        if (!streamBroken_ && stream_.rewind()) return true;
         if (!streamBroken_) report(file, "it cannot be played again from its start");
     } else {
         streamFile_ = file;
@@ -198,7 +197,7 @@ void Mixer::startTrack(const std::string& file, std::uint64_t generation) {
             why = "larger than 64 MB";
         else if (stream_.open(std::move(*bytes), why)) {
             streamBroken_ = false;
-            return;
+            return true;
         }
         report(file, why);
     }
@@ -206,6 +205,7 @@ void Mixer::startTrack(const std::string& file, std::uint64_t generation) {
     streamBroken_ = true;
     std::lock_guard<std::mutex> lock(controlMutex_);
     control_->failedGeneration = generation;
+    return false;
 }
 
 std::shared_ptr<const PcmClip> Mixer::effect(const std::string& file) {
@@ -276,10 +276,8 @@ std::size_t Mixer::pull(std::int16_t* pcm, std::size_t frames) {
     }
     if (restart) {
         pulledGeneration_ = generation;
-        startTrack(musicFile, generation);
+        musicOn = startTrack(musicFile, generation) && musicOn;
         musicGain_ = musicTarget;
-        std::lock_guard<std::mutex> lock(controlMutex_);
-        musicOn = musicOn && control_->failedGeneration != generation;
     }
     musicOn = musicOn && !streamBroken_ && stream_.isOpen();
     for (std::size_t i = 0; i < starting; ++i) startEffect(effect(starting_[i]));

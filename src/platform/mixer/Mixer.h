@@ -74,7 +74,9 @@ class Mixer {
         std::size_t at = 0;
     };
 
-    void startTrack(const std::string& file, std::uint64_t generation);
+    // Opens (or rewinds) the track of a new play; false, said once and marked failed, when it
+    // cannot be played.
+    bool startTrack(const std::string& file, std::uint64_t generation);
     std::shared_ptr<const PcmClip> effect(const std::string& file);
     void startEffect(std::shared_ptr<const PcmClip> clip);
     void report(const std::string& file, const std::string& why);
