@@ -3,7 +3,7 @@
 # never includes the driver. The one exception is src/app/HeadlessGame.h, the driver's public header,
 # which only forwards to it.
 set(game_dirs app world objects musicom actors audio save menu story)
-set(backends "SDL|cairo|platform/sdl/|platform/null/")
+set(backends "SDL|cairo|vorbis|platform/sdl/|platform/null/|platform/mixer/")
 set(failures "")
 
 # Every include line of the files below `folder` that matches `pattern`, as a failure.

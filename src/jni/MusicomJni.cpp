@@ -2,6 +2,8 @@
 // described in README.md beside this file.
 #include <jni.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -11,15 +13,33 @@
 #include "catalog/AssetCatalog.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
+#include "platform/mixer/MixerAudioDevice.h"
 #include "platform/null/NullBackend.h"
 #include "save/SaveData.h"
 
 namespace {
-// This library draws through the null backend until a device backend (GLES and audio) is added;
-// the backend is installed once, before the first renderer-ready call.
+// The library's sound: one mixer for the life of the process, which the shell's audio thread pulls
+// (nativeAudioRead) whatever game the director runs. Never destroyed, so that a pull racing the end
+// of the process still finds it whole.
+const std::shared_ptr<platform::mixer::Mixer>& sharedMixer() {
+    static const auto* shared =
+        new std::shared_ptr<platform::mixer::Mixer>(std::make_shared<platform::mixer::Mixer>());
+    return *shared;
+}
+
+// The backend's audio device is that mixer.
+void useMixer(platform::Backend& backend) {
+    backend.audio = std::make_unique<platform::mixer::MixerAudioDevice>(sharedMixer());
+}
+
+// This library draws through the null backend until a device backend (GLES) is added; the backend
+// is installed once, before the first renderer-ready call.
 void ensureBackend() {
     platform::Director* director = platform::Director::getInstance();
-    if (!director->imageSource()) director->setBackend(platform::null::makeBackend());
+    if (director->imageSource()) return;
+    platform::Backend backend = platform::null::makeBackend();
+    useMixer(backend);
+    director->setBackend(std::move(backend));
 }
 
 std::string text(JNIEnv* env, jstring value) {
@@ -29,6 +49,22 @@ std::string text(JNIEnv* env, jstring value) {
     std::string result(chars);
     env->ReleaseStringUTFChars(value, chars);
     return result;
+}
+
+// Fills a Java short[] with interleaved stereo frames from the mixer, a fixed-size block at a time
+// (copied with SetShortArrayRegion: the array is never pinned, and no memory grows with its size).
+std::size_t audioRead(JNIEnv* env, jshortArray pcm) {
+    if (!env || !pcm) return 0;
+    const std::size_t frames = std::size_t(env->GetArrayLength(pcm)) / 2;
+    constexpr std::size_t BLOCK = 1024;
+    std::int16_t block[BLOCK * 2];
+    for (std::size_t done = 0; done < frames;) {
+        const std::size_t n = std::min(BLOCK, frames - done);
+        sharedMixer()->pull(block, n);
+        env->SetShortArrayRegion(pcm, jsize(2 * done), jsize(2 * n), block);
+        done += n;
+    }
+    return frames;
 }
 
 // The first save that failed is said once on stderr; the shell reads the count.
@@ -111,11 +147,18 @@ JNIEXPORT void JNICALL Java_org_musicom_engine_GameRenderer_nativeKeyBack(JNIEnv
 
 JNIEXPORT void JNICALL Java_org_musicom_engine_GameRenderer_nativeOnPause(JNIEnv*, jobject) {
     native::pause();
+    sharedMixer()->setOutputPaused(true);
     reportSaveFailure();
 }
 
 JNIEXPORT void JNICALL Java_org_musicom_engine_GameRenderer_nativeOnResume(JNIEnv*, jobject) {
+    sharedMixer()->setOutputPaused(false);
     native::resume();
+}
+
+JNIEXPORT jint JNICALL Java_org_musicom_engine_GameRenderer_nativeAudioRead(JNIEnv* env, jobject,
+                                                                            jshortArray pcm) {
+    return static_cast<jint>(audioRead(env, pcm));
 }
 
 JNIEXPORT jboolean JNICALL Java_org_musicom_engine_GameRenderer_nativeHasEnded(JNIEnv*, jobject) {

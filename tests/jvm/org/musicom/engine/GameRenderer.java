@@ -18,4 +18,5 @@ public class GameRenderer {
     public native void nativeOnResume();
     public native boolean nativeHasEnded();
     public native int nativeSaveFailures();
+    public native int nativeAudioRead(short[] pcm);
 }
