@@ -31,8 +31,14 @@ std::string text(JNIEnv* env, jstring value) {
     return result;
 }
 
-// The first save that failed is said once on stderr; the shell reads the count.
+// The first save that failed is said once on stderr; the shell reads the count. So is what a data
+// file that could not be read whole made of the slots.
 void reportSaveFailure() {
+    static bool toldData = false;
+    if (const std::string trouble = SaveData::shareData()->takeDataTrouble(); !trouble.empty() && !toldData) {
+        std::fprintf(stderr, "libmusicom: %s\n", trouble.c_str());
+        toldData = true;
+    }
     static bool reported = false;
     if (reported) return;
     const std::string failure = SaveData::takeSaveFailure();

@@ -60,9 +60,7 @@ void Game::saveGame() {
     for (int k = 0; k < GameArchive::SLOT_ITEM_COUNT; ++k) game->slotItems[k] = invotory->slots[k].item;
     for (int k = 0; k < GameArchive::HIDDEN_ITEM_COUNT; ++k) game->hiddenItems[k] = invotory->hidden[k];
 
-    SaveData* files = SaveData::shareData();
-    files->saveDataArchive();
-    files->saveGameArchive(s);
+    SaveData::shareData()->saveDataAndGame(s);
 }
 
 void Game::loadGame() {
