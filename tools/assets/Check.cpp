@@ -12,6 +12,8 @@
 #include "platform/FileUtils.h"
 #include "platform/ImageHeader.h"
 #ifdef MUSICOM_CHECK_DECODES
+#include <SDL.h>
+
 #include "platform/sdl/ImageDecoder.h"
 #endif
 
@@ -199,6 +201,14 @@ bool decodes(const Bytes& bytes) {
 #endif
 }
 
+// A thread that decoded is ending: a failed decode leaves SDL's error text in memory of that thread,
+// which SDL frees only for threads of its own.
+void decoderThreadDone() {
+#ifdef MUSICOM_CHECK_DECODES
+    SDL_TLSCleanup();
+#endif
+}
+
 // Reads a regular file only, without blocking, and at most kMaxAssetBytes of it: false with the
 // reason when it cannot be read or is larger.
 bool readFile(const std::string& file, Bytes& out, std::string* why) {
@@ -274,7 +284,11 @@ std::vector<Problem> checkPack(const std::string& root, const std::vector<AssetC
     };
     const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxCheckThreads);
     std::vector<std::thread> workers;
-    for (unsigned t = 1; t < cores; ++t) workers.emplace_back(work);
+    for (unsigned t = 1; t < cores; ++t)
+        workers.emplace_back([&] {
+            work();
+            decoderThreadDone();
+        });
     work();
     for (std::thread& worker : workers) worker.join();
     for (std::size_t i = 0; i < entries.size(); ++i)
