@@ -12,9 +12,10 @@ void AssetWatch::tell(const std::string& what) {
     if (told_) return;
     told_ = true;
     std::fprintf(stderr,
-                 "%s: %s; the game runs without the missing pictures and sounds. Make a pack "
-                 "with: musicom-assets generate %s\n",
-                 program_.c_str(), what.c_str(), folder_.c_str());
+                 "%s: %s; the game runs without the missing pictures and sounds. List every file missing "
+                 "or that does not decode with: musicom-assets check %s; make a pack with: musicom-assets "
+                 "generate %s\n",
+                 program_.c_str(), what.c_str(), folder_.c_str(), folder_.c_str());
 }
 
 void AssetWatch::checkFolder() {

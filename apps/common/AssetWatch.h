@@ -9,8 +9,9 @@
 
 // Passes picture look-ups through to the backend's image source and says once on stderr when the
 // asset folder has no pack, or only part of one: at start when its info file is missing, else at
-// the first picture of the pack that is missing. An info file that records no valid scale is said
-// once at start too. The game keeps running either way.
+// the first picture of the pack that is missing, with the checker's command, which also lists the
+// pictures that do not decode. An info file that records no valid scale is said once at start too.
+// The game keeps running either way.
 class AssetWatch : public platform::ImageSource {
   public:
     // program names the tool in its message ("musicom-desktop", "musicom-run").

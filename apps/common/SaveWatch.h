@@ -2,8 +2,9 @@
 
 #include <string>
 
-// Says once on stderr that a save failed, why, and that the game goes on: the files saved before stay
-// as they were. The apps poll it after every frame and once more at the end.
+// Says once on stderr that a save failed, why, and that the game goes on: the file that failed and
+// those the save writes after it keep their last save. Says once too what a data file that could not
+// be read whole made of the slots. The apps poll it after every frame and once more at the end.
 class SaveWatch {
   public:
     // program names the tool in its message ("musicom-desktop", "musicom-run").
@@ -15,4 +16,5 @@ class SaveWatch {
   private:
     std::string program_;
     bool told_ = false;
+    bool toldData_ = false;
 };

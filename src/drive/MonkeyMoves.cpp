@@ -267,6 +267,15 @@ Lines playMoves(const Game& g, MonkeyRandom& r, bool patient, int stay) {
         if (r.chance(40)) return {"endings", wait(r, 100)};
         return {numbered("warp", r.between(1, 72)), wait(r, 120)};
     }
+    // On the listening pond, a tap in the water while the hero walks out: the zoom starts as he
+    // leaves, and must stay behind.
+    // The pond listens once the queen frog has been heard on her screen.
+    if (!patient && g.screen == Froggs::SCREEN && g.froggs && !g.froggs->rewarded && !g.zoomIn &&
+        r.chance(150)) {
+        if (!g.froggs->heardQueen)
+            return {numbered("warp", Game::QUEEN_SCREEN), wait(r, 120), "warp 3", "wait 120"};
+        return {r.chance(500) ? "go left" : "go right", wait(r, 45), "tap 160 140", wait(r, 200)};
+    }
     if (creatureMoves(g, r, lines)) return lines;
     const std::vector<int> ids = screenObjects(g);
     const int roll = r.below(1000);

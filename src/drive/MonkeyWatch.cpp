@@ -136,7 +136,18 @@ std::string MonkeyWatch::afterFrame(long frame) {
     if (std::string fault = checkControl(); !fault.empty()) return fault;
     if (std::string fault = checkWalk(); !fault.empty()) return fault;
     if (std::string fault = checkMachine(); !fault.empty()) return fault;
+    if (std::string fault = checkZoom(); !fault.empty()) return fault;
     return checkMemory(frame);
+}
+
+std::string MonkeyWatch::checkZoom() {
+    const Game* g = steadyPlayLayer();
+    if (!g || g->screen == Game::POND_SCREEN || (!g->zoomIn && g->zoomAmount == 0.f)) return {};
+    std::ostringstream out;
+    out << "the pond's zoom is carried to screen " << g->screen << ": zoomIn " << g->zoomIn << ", zoomAmount "
+        << g->zoomAmount << ", the play layer's scale " << g->getScaleX() << " x " << g->getScaleY()
+        << " (its own " << g->baseScale.x << " x " << g->baseScale.y << "), " << underWay(*g);
+    return out.str();
 }
 
 std::string MonkeyWatch::checkWalk() {

@@ -26,7 +26,8 @@ struct EngineCounts {
 
 // Watches a monkey's run frame by frame and says what went wrong: the player's control off in play
 // for longer than the game's longest scripted sequence, the hero walking for longer than the longest
-// walk, the screen machine stuck in a change, or memory that grows. Memory is sampled where the game rests
+// walk, the screen machine stuck in a change, the pond's zoom on another screen, or memory that
+// grows. Memory is sampled where the game rests
 // (in play with control on, nothing under way; on the menu with no panel open), per place: after the warm-up,
 // the first visit of a place sets its baseline, and a later visit whose smallest count lies more than the
 // place's slack above it has kept what it should have let go.
@@ -72,6 +73,8 @@ class MonkeyWatch {
     // The hero walking for longer than any walk takes (a target he can never reach).
     std::string checkWalk();
     std::string checkMachine();
+    // The frog pond's zoom left on another screen (which then maps every tap through it).
+    std::string checkZoom();
     std::string checkMemory(long frame);
     // The resting place the game is at now ("menu", "play 12"), empty when it is not resting.
     static std::string restingPlace();

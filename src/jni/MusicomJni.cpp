@@ -67,8 +67,14 @@ std::size_t audioRead(JNIEnv* env, jshortArray pcm) {
     return frames;
 }
 
-// The first save that failed is said once on stderr; the shell reads the count.
+// The first save that failed is said once on stderr; the shell reads the count. So is what a data
+// file that could not be read whole made of the slots.
 void reportSaveFailure() {
+    static bool toldData = false;
+    if (const std::string trouble = SaveData::shareData()->takeDataTrouble(); !trouble.empty() && !toldData) {
+        std::fprintf(stderr, "libmusicom: %s\n", trouble.c_str());
+        toldData = true;
+    }
     static bool reported = false;
     if (reported) return;
     const std::string failure = SaveData::takeSaveFailure();

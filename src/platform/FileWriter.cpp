@@ -197,12 +197,18 @@ bool FileWriter::perform(const Request& request) {
 
 bool FileWriter::keepAside(const std::string& path, std::size_t below) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::size_t>(st.st_size) >= below)
-        return true;
+    if (::lstat(path.c_str(), &st) != 0) return true;  // nothing there to keep
     const auto bytes = FileUtils::readRegularFile(path, below);
-    if (!bytes || bytes->size() >= below) return true;  // replaced meanwhile by a whole file
-    if (!writeWhole(path + ".damaged", *bytes, nullptr, nullptr)) return false;
+    if (bytes && bytes->size() >= below) return true;  // a whole file
+    const std::string aside = path + ".damaged";
+    if (bytes) return writeWhole(aside, *bytes, nullptr, nullptr);
+    // Not a file that can be read (a directory, a FIFO, a socket, a device, a link to nothing, no
+    // permission): it is moved aside as it is.
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+        noteFailure(path, "cannot move it aside to " + aside + ": " + reasonOf(errno));
+        return false;
+    }
+    syncDirectory(directoryOf(path));
     return true;
 }
 

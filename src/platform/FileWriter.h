@@ -30,8 +30,10 @@ class FileWriter {
     struct Request {
         std::string path;
         std::vector<unsigned char> bytes;
-        // When the target is a regular file shorter than this, its bytes are first copied, whole, to
-        // the target's name followed by ".damaged"; if they cannot be, the target is not replaced.
+        // When the target cannot be read as a file of at least this many bytes, it is first kept
+        // under its name followed by ".damaged": a shorter file's bytes are copied there, anything
+        // else that stands there (a directory, a FIFO, a link to nothing, an unreadable file) is
+        // moved there. If it cannot be kept, the target is not replaced.
         std::size_t keepAsideBelow = 0;
         // Written only when the write asked for just before it went through (a file that completes
         // the one before it); otherwise skipped, as the caller's own sequence would have stopped.

@@ -1,6 +1,8 @@
 #include "save/SaveData.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/FileUtils.h"
 #include "save/DataArchive.h"
@@ -95,19 +97,75 @@ bool SaveData::slotFileHoldsAGame(int slot) {
 
 int SaveData::readDataArchive() {
     dataReadWhole_ = false;
+    dataTrouble_.clear();
     const auto block = readBlock(dataFileName, DataArchive::FILE_SIZE);
-    if (!block) return 0;
     DataArchive* data = DataArchive::sharedInstance();
-    if (block->size() == static_cast<std::size_t>(DataArchive::FILE_SIZE)) {
+    if (block && block->size() == static_cast<std::size_t>(DataArchive::FILE_SIZE)) {
         std::memcpy(data->image.data(), block->data(), block->size());
         data->getStruct();
         dataReadWhole_ = true;
         return 1;
     }
-    // A damaged data file says nothing about the slots; their own files still do.
-    for (int slot = 0; slot < SLOT_COUNT; ++slot)
-        if (slotFileHoldsAGame(slot)) data->slotEmpty[slot] = false;
-    return 1;
+    // A data file that cannot be read whole says nothing about the slots; their own files still do.
+    std::string inUse;
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        if (!slotFileHoldsAGame(slot)) continue;
+        data->slotEmpty[slot] = false;
+        inUse += (inUse.empty() ? "" : ", ") + gameFileNameForSlot(slot);
+    }
+    if (fileUtils().hasWritablePath()) noteDataTrouble(block ? block->size() : 0, !block, inUse);
+    return block ? 1 : 0;
+}
+
+void SaveData::noteDataTrouble(std::size_t shortSize, bool unread, const std::string& inUse) {
+    const std::string path = pathFor(dataFileName);
+    std::error_code ec;
+    const auto entry = std::filesystem::symlink_status(path, ec);
+    const bool present = std::filesystem::exists(entry);
+    // A first start has neither a data file nor a game.
+    if (!present && inUse.empty()) return;
+    std::string what;
+    if (!present) {
+        what = "is missing";
+    } else if (!unread) {
+        what = "holds " + std::to_string(shortSize) + " of its " + std::to_string(DataArchive::FILE_SIZE) +
+               " bytes";
+    } else {
+        switch (entry.type()) {
+            case std::filesystem::file_type::directory:
+                what = "is a directory";
+                break;
+            case std::filesystem::file_type::fifo:
+                what = "is a FIFO";
+                break;
+            case std::filesystem::file_type::socket:
+                what = "is a socket";
+                break;
+            case std::filesystem::file_type::block:
+            case std::filesystem::file_type::character:
+                what = "is a device";
+                break;
+            case std::filesystem::file_type::symlink:
+                what = std::filesystem::exists(std::filesystem::status(path, ec))
+                           ? "links to what is not a file"
+                           : "is a link to nothing";
+                break;
+            default:
+                what = "cannot be read";
+                break;
+        }
+    }
+    dataTrouble_ = path + " " + what + "; ";
+    dataTrouble_ += inUse.empty()
+                        ? "no game file holds a game"
+                        : "the slots are taken from the game files that hold a game (" + inUse + ")";
+    if (present) dataTrouble_ += ", and it is kept as " + dataFileName + ".damaged when the game next saves";
+}
+
+std::string SaveData::takeDataTrouble() {
+    std::string trouble = std::move(dataTrouble_);
+    dataTrouble_.clear();
+    return trouble;
 }
 
 int SaveData::saveDataArchive() {
@@ -146,12 +204,22 @@ std::optional<GameArchive> SaveData::storedGame(int slot) {
 }
 
 int SaveData::saveGameArchive(int slot) {
+    return writeGameFiles(slot, false);
+}
+
+int SaveData::saveDataAndGame(int slot) {
+    const int dataSaved = saveDataArchive();
+    const int gameSaved = writeGameFiles(slot, true);
+    return dataSaved && gameSaved ? 1 : 0;
+}
+
+int SaveData::writeGameFiles(int slot, bool onlyAfterData) {
     if (!validSlot(slot)) return 0;
     GameArchive* game = GameArchive::sharedInstance();
     game->setStruct();
     const unsigned char* image = game->image.data();
     gameFileName = gameFileNameForSlot(slot);
-    if (!writeFile(gameFileName, image, GameArchive::FILE_SIZE)) return 0;
+    if (!writeFile(gameFileName, image, GameArchive::FILE_SIZE, 0, onlyAfterData)) return 0;
     return writeFile(gameBisFileNameForSlot(slot), image + GameArchive::FILE_SIZE, GameArchive::BIS_SIZE, 0,
                      true);
 }
@@ -163,7 +231,8 @@ int SaveData::eraseSlot(int slot) {
     // Only byte 38 of what is read here can reach the rewritten file: reInit covers every field.
     readGameArchive(slot);
     GameArchive::sharedInstance()->reInit();
-    const int gameSaved = saveGameArchive(slot);
+    // A slot still shown in use keeps its game.
+    const int gameSaved = writeGameFiles(slot, true);
     return dataSaved && gameSaved ? 1 : 0;
 }
 

@@ -23,11 +23,12 @@ class SaveData {
     // Destroys it; the next shareData() creates a fresh one.
     static void deleteShareData();
 
-    // Reads "data.dat" into the data record. 0 if the file cannot be opened or is not a regular file
-    // (nothing changes); else 1, and the record takes the file's content only if it holds at least
-    // 220 bytes. A shorter file leaves what the record holds as it was, except that a slot whose game
-    // file holds a whole saved game is marked as in use, so that no new game overwrites it; the short
-    // file is kept as "data.dat.damaged" before the next save replaces it.
+    // Reads "data.dat" into the data record. 0 if the file cannot be opened or is not a regular file;
+    // else 1, and the record takes the file's content only if it holds at least 220 bytes. A file
+    // that cannot be read whole (missing, short, a directory, a FIFO, a link to nothing...) leaves
+    // what the record holds as it was, except that a slot whose game file holds a whole saved game
+    // is marked as in use, so that no new game overwrites it; such a file is kept as
+    // "data.dat.damaged" before the next save replaces it (see FileWriter::Request::keepAsideBelow).
     int readDataArchive();
     // Writes the data record to "data.dat" and "dataBis.dat". 1 on success (with the writer's thread:
     // once the writes are queued); 0 when a file could not be written, in which case that file and the
@@ -43,8 +44,13 @@ class SaveData {
     // Writes the game record to the game file and game "bis" file of `slot`. 1 on success, 0 as
     // saveDataArchive.
     int saveGameArchive(int slot);
+    // What the game saves: the data files, then the game files of `slot`, written only when the
+    // data files went through (with the writer's thread: when their writes do), so that a slot's
+    // files always describe one moment. 1 when every file was written (or queued).
+    int saveDataAndGame(int slot);
     // Erases `slot`: its summary in the data record and both of its game files, which then hold the
-    // game record's reset values. 1 when every file was written.
+    // game record's reset values; the game files only once the data files went through, as
+    // saveDataAndGame. 1 when every file was written.
     int eraseSlot(int slot);
 
     // Whether the last readDataArchive / readGameArchive took a whole file into its record. A file
@@ -56,6 +62,11 @@ class SaveData {
     // left on device"); empty when none did. With the writer's thread a failure shows here once its
     // write has run. For the apps, which say it once.
     static std::string takeSaveFailure();
+
+    // What the last readDataArchive could not read and what it made of the slots ("DIR/data.dat is a
+    // directory; the slots are taken from ..."), once; empty when the file was whole, or on a first
+    // start (no data file and no game). For the apps, which say it once.
+    std::string takeDataTrouble();
 
     // Creates (or empties) the writable file `name`; returns 0.
     static int saveFile(const std::string& name);
@@ -94,10 +105,18 @@ class SaveData {
     // written only after its main file went through.
     int writeFile(const std::string& name, const unsigned char* bytes, std::size_t size,
                   std::size_t keepAsideBelow = 0, bool onlyAfterPrevious = false);
+    // The game file and game "bis" file of `slot`; with `onlyAfterData`, only when the write asked
+    // for just before (the data "bis" file) went through.
+    int writeGameFiles(int slot, bool onlyAfterData);
     // Whether the game file of `slot` holds a whole game other than a new game's (what an erased
     // slot's file holds).
     static bool slotFileHoldsAGame(int slot);
 
+    // Words the data file's trouble for takeDataTrouble: `unread` when nothing could be read, else
+    // the short file's size; `inUse` the game files that hold a game.
+    void noteDataTrouble(std::size_t shortSize, bool unread, const std::string& inUse);
+
+    std::string dataTrouble_;
     bool dataReadWhole_ = false;
     bool gameReadWhole_ = false;
 };

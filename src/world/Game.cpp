@@ -286,6 +286,7 @@ void Game::deleteScreen() {
         tarant->unloadTarant();
         tarant.reset();
     }
+    leavePondZoom();
 }
 
 // The decorative fireflies on the screens of their music; the ghosts, the cocoons, the waterfall

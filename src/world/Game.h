@@ -61,6 +61,8 @@ class Game : public platform::Layer {
     static std::string decorPath(int world, int numberInWorld, const char* suffix);
     // The same for screen 1..72.
     static std::string decorPathForScreen(int screen, const char* suffix);
+    // The object whose success gives the Musicom (the statue, woken with the feather).
+    static bool givesMusicom(const InteractiveObject& object);
     // The screens that have a "_b" overlay (behind the hero) and a "_c" foreground (in front of him).
     static bool hasDecorB(int screen);
     static bool hasDecorC(int screen);
@@ -452,6 +454,8 @@ class Game : public platform::Layer {
     // (GameCreatures.cpp).
     void updatePondZoom();
     void preparePondZoom();
+    // The pond left: whatever its zoom had reached, the layer is back at its own scale.
+    void leavePondZoom();
     // The pond's zoom takes its taps; true when the dispatch stops. `p` becomes the tap on the
     // zoomed picture when the frogs keep it.
     bool tapPond(platform::Vec2& p);

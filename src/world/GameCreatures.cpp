@@ -27,6 +27,16 @@ void Game::preparePondZoom() {
     baseScale = {getScaleX(), getScaleY()};
 }
 
+// The zoom can start while the hero walks out; the scale is set only on the pond, so the screens
+// after it would keep the zoomed scale (and map their taps through it).
+void Game::leavePondZoom() {
+    if (previousScreen != POND_SCREEN) return;
+    setScaleX(baseScale.x);
+    setScaleY(baseScale.y);
+    zoomIn = false;
+    zoomAmount = 0.f;
+}
+
 // The layer's scale follows the previous frame's amount, then the amount eases on. The end of the
 // zoom gives control back, unless the rewarded pond is teaching its word.
 void Game::updatePondZoom() {

@@ -124,6 +124,11 @@ void Game::endFailureCutscene(InteractiveObject* object) {
     interface->hideCutscenesBands();
 }
 
+bool Game::givesMusicom(const InteractiveObject& object) {
+    const int result = object.result();
+    return result != ITEM_FLY && result != ITEM_CAT && object.keyItem() == ITEM_FEATHER;
+}
+
 // The way to the next world fades out and keeps the bands and control off (GameChange.cpp); any
 // other success hands out its reward, puts the hero at the object's done spot and saves.
 void Game::endSuccessCutscene(InteractiveObject* object) {
@@ -142,7 +147,7 @@ void Game::endSuccessCutscene(InteractiveObject* object) {
     } else if (result == ITEM_CAT) {
         cat->joined = true;
         cat->position = {hero.x + kCatJoinsRight, hero.y};
-    } else if (key == ITEM_FEATHER) {
+    } else if (givesMusicom(*object)) {
         musicom->owned = true;
     } else if (result == ITEM_SINGER_HELPED) {
         invotory->addItem(ITEM_SINGER_HELPED);

@@ -60,9 +60,7 @@ void Game::saveGame() {
     for (int k = 0; k < GameArchive::SLOT_ITEM_COUNT; ++k) game->slotItems[k] = invotory->slots[k].item;
     for (int k = 0; k < GameArchive::HIDDEN_ITEM_COUNT; ++k) game->hiddenItems[k] = invotory->hidden[k];
 
-    SaveData* files = SaveData::shareData();
-    files->saveDataArchive();
-    files->saveGameArchive(s);
+    SaveData::shareData()->saveDataAndGame(s);
 }
 
 void Game::loadGame() {
@@ -165,15 +163,20 @@ void Game::restoreInventory() {
     }
 }
 
-// Done objects rest in their done state (the ways to the next world are never stored as done), and
-// the beetle and the insect wake as their keys say. Then the repairs: a beetle done before the singer
-// was helped goes back to waiting, and a claw still needed but no longer held is given back.
+// Done objects rest in their done state (the ways to the next world are never stored as done), the
+// statue done has given the Musicom, and the beetle and the insect wake as their keys say. Then the repairs:
+// a beetle done before the singer was helped goes back to waiting, and a claw still needed but no longer held
+// is given back.
 void Game::restoreObjects() {
     GameArchive* game = GameArchive::sharedInstance();
     for (int j = 0; j < GameArchive::OBJECT_COUNT; ++j) {
         InteractiveObject* object = objects[j];
         if (game->objectDone[j] && object->result() != ITEM_NEXT_WORLD)
             object->state = InteractiveObject::OBJECT_DONE;
+        // The statue's success gives the Musicom: done, it has been given (its tutorial waits for
+        // the staff).
+        if (object->state == InteractiveObject::OBJECT_DONE && givesMusicom(*object))
+            musicom->owned = game->musicomOwned = true;
         if (invotory->holds(ITEM_SINGER_HELPED) && object->result() == ITEM_BEETLE_DONE)
             object->active = true;
         if (invotory->holds(ITEM_BEETLE_DONE) && object->keyItem() == ITEM_BEETLE_DONE) object->active = true;

@@ -72,6 +72,40 @@ std::string pngHeader(int w, int h) {
     return s;
 }
 
+std::uint32_t readBe32(const std::string& s, std::size_t at) {
+    return std::uint32_t(static_cast<unsigned char>(s[at])) << 24 |
+           std::uint32_t(static_cast<unsigned char>(s[at + 1])) << 16 |
+           std::uint32_t(static_cast<unsigned char>(s[at + 2])) << 8 |
+           std::uint32_t(static_cast<unsigned char>(s[at + 3]));
+}
+
+std::uint32_t crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= static_cast<unsigned char>(c);
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The PNG with the data of its first chunk of `type` changed in place by `edit`, and that chunk's
+// checksum made good again: a file whose structure is sound.
+std::string editChunk(std::string png, const char* type, const std::function<void(std::string&)>& edit) {
+    for (std::size_t pos = 8; pos + 12 <= png.size();) {
+        const std::uint32_t length = readBe32(png, pos);
+        if (png.compare(pos + 4, 4, type) == 0) {
+            std::string data = png.substr(pos + 8, length);
+            edit(data);
+            png.replace(pos + 8, length, data);
+            png.replace(pos + 8 + length, 4, be32(crc32(png.substr(pos + 4, 4 + length))));
+            return png;
+        }
+        pos += 12 + length;
+    }
+    ADD_FAILURE() << "no " << type << " chunk";
+    return png;
+}
+
 const Entry& firstEntry(const std::function<bool(const Entry&)>& wanted) {
     for (const Entry& e : AssetCatalog::entries())
         if (wanted(e)) return e;
@@ -189,7 +223,7 @@ TEST_F(AssetPackTest, CheckerListsEachKindOfFault) {
     auto layout = [](Layout l) { return [l](const Entry& e) { return e.layout == l; }; };
     const std::string jpeg = readBytes(pack() / firstEntry(kind(Kind::JPEG)).path);
     const std::string wav = readBytes(pack() / firstEntry(kind(Kind::WAV)).path);
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"missing", kind(Kind::PNG), nullptr, says("missing")},
         {"empty", kind(Kind::PNG), [](const Entry&, const std::string&) { return std::string(); },
          says("unreadable: empty file")},
@@ -259,6 +293,19 @@ TEST_F(AssetPackTest, CheckerListsEachKindOfFault) {
          [](const Entry& e, const std::string&) { return pngHeader(e.pixelWidth - 1, 360); },
          says("wrong layout: 479 pixels wide, expected 480")},
     };
+#ifdef MUSICOM_HAVE_SDL
+    // Sound chunks and checksums, but pixels the game's decoder cannot make.
+    cases.push_back({"PNG whose compressed data is not a zlib stream", kind(Kind::PNG),
+                     [](const Entry&, const std::string& g) {
+                         return editChunk(g, "IDAT", [](std::string& d) { d[0] = d[1] = '\0'; });
+                     },
+                     says("unreadable: the PNG does not decode")});
+    cases.push_back({"PNG whose header gives twice its depth", kind(Kind::PNG),
+                     [](const Entry&, const std::string& g) {
+                         return editChunk(g, "IHDR", [](std::string& d) { d[8] = 16; });
+                     },
+                     says("unreadable: the PNG does not decode")});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         const Entry& e = firstEntry(c.entry);

@@ -137,6 +137,21 @@ TEST_F(WatchTest, AChangeOfScreenThatNeverEndsIsAStuckScreenMachine) {
     EXPECT_NE(fault.find("the screen machine is stuck"), std::string::npos) << fault;
 }
 
+// Zoomed, only the pond is a sound screen: anywhere else its zoom maps every tap through the wrong scale.
+TEST_F(WatchTest, ThePondsZoomOnAnotherScreenIsAFault) {
+    warp(3);
+    play()->froggs->heardQueen = true;
+    game->tap(160, 140);
+    ASSERT_TRUE(play()->zoomIn);
+    step(100);
+    EXPECT_EQ(fault, "");
+    warp(2);
+    EXPECT_EQ(fault, "");
+    play()->zoomIn = true;
+    EXPECT_EQ(step(10), 1);
+    EXPECT_NE(fault.find("the pond's zoom is carried to screen 2"), std::string::npos) << fault;
+}
+
 TEST_F(WatchTest, AScreenThatKeepsWhatItMadeOnEveryVisitGrows) {
     // Objects made on every visit of screen 2 and never let go, as a leak would keep them.
     std::vector<platform::Node*> kept;

@@ -71,15 +71,19 @@ TEST_F(RunnerTest, AMissingSaveFolderIsMadeAndAFailedSaveIsSaidOnceWhileTheGameP
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(fs::file_size(dir_ / "new/deeper/data.dat"), 220u);
 
-    // "data.dat" is a folder: every save of it fails; the game files are still written.
+    // "data.dat" is a folder that cannot be moved aside (a folder of files holds the name it would
+    // take): that is said once, every save of it fails, and no game file is written after it.
     fs::create_directories(dir_ / "blocked/data.dat");
-    write("blocked.run",
-          "play 0\nwarp 2\nwarp 3\nwait 10\nexpect screen == 3\nexpect saves == game.dat,gamebis.dat\n");
+    fs::create_directories(dir_ / "blocked/data.dat.damaged/keep");
+    write("blocked.run", "play 0\nwarp 2\nwarp 3\nwait 10\nexpect screen == 3\n");
     r = run({"--save-dir", "blocked", "blocked.run"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(countOf(r.err, "musicom-run: blocked/data.dat is a directory"), 1) << r.err;
     EXPECT_EQ(countOf(r.err, "musicom-run: cannot save blocked/data.dat"), 1) << r.err;
     EXPECT_NE(r.err.find("the game goes on without saving"), std::string::npos) << r.err;
     EXPECT_EQ(countOf(r.err, "cannot save"), 1) << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "blocked/game.dat"));
+    EXPECT_FALSE(fs::exists(dir_ / "blocked/gamebis.dat"));
 
     // A save folder that cannot be made is a usage error.
     write("file", "x");

@@ -1,10 +1,13 @@
 // Reading files of every length and kind, files that cannot be written, interrupted and stalled
 // saves, a damaged data file and erasing a slot.
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <future>
 
@@ -133,11 +136,13 @@ TEST_F(SaveTest, FilesThatAreNotRegularReadAsMissingWithoutBlocking) {
             EXPECT_FALSE(dataFile ? files()->dataReadWhole() : files()->gameReadWhole());
             EXPECT_EQ(SaveData::readFile(name), 0);
 
-            // A save replaces a FIFO or a link, never a directory; a failure is said.
+            // A save replaces a FIFO or a link, never a directory; a failure is said. What stands in
+            // place of the data file is moved aside first, so a directory there is no obstacle.
+            const bool replaced = kind.replacedBySave || dataFile;
             const int saved = dataFile ? files()->saveDataArchive() : files()->saveGameArchive(2);
-            EXPECT_EQ(saved, kind.replacedBySave ? 1 : 0);
-            EXPECT_EQ(SaveData::takeSaveFailure().empty(), kind.replacedBySave);
-            if (kind.replacedBySave) {
+            EXPECT_EQ(saved, replaced ? 1 : 0);
+            EXPECT_EQ(SaveData::takeSaveFailure().empty(), replaced);
+            if (replaced) {
                 EXPECT_EQ(readBytes(name)->size(), dataFile ? 220u : 152u);
             } else {
                 EXPECT_TRUE(std::filesystem::is_directory(file(name) / "keep"));
@@ -169,14 +174,21 @@ TEST_P(SaveWriteTest, FileThatCannotBeReplacedKeepsThePreviousSaveAndSaysWhy) {
         std::function<void()> block;
         std::function<void()> unblock;
     };
+    // A directory in place of the file; for the data file, one that cannot be moved aside either
+    // (a directory of files holds the name it would take).
     const auto directoryAt = [this](const char* name) {
         return [this, name] {
             std::filesystem::remove(file(name));
             std::filesystem::create_directories(file(name) / "keep");
+            if (std::string(name) == "data.dat")
+                std::filesystem::create_directories(file("data.dat.damaged") / "keep");
         };
     };
     const auto removeAt = [this](const char* name) {
-        return [this, name] { std::filesystem::remove_all(file(name)); };
+        return [this, name] {
+            std::filesystem::remove_all(file(name));
+            std::filesystem::remove_all(file(std::string(name) + ".damaged"));
+        };
     };
     rlimit previousLimit{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
@@ -262,6 +274,82 @@ TEST_P(SaveWriteTest, FileThatCannotBeReplacedKeepsThePreviousSaveAndSaysWhy) {
         EXPECT_EQ(SaveData::takeSaveFailure(), "");
         EXPECT_EQ(readBytes("amebis.dat"), (Bytes{1, 0}));
         EXPECT_EQ(readBytes("dataBis.dat")->at(4), 5);
+    }
+}
+
+// The game's save writes a slot's files only after the data files: a failed data file leaves all
+// four as the last save made them (the slot's files describe one moment), a failed game file leaves
+// the new data files beside the slot's last game.
+TEST_P(SaveWriteTest, AGameSaveWritesTheSlotsFilesOnlyAfterItsDataFiles) {
+    rlimit previousLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    struct Blocker {
+        const char* label;
+        const char* failed;
+        std::function<void()> block;
+        std::function<void()> unblock;
+    };
+    const std::vector<Blocker> blockers = {
+        // No file may grow past 200 bytes: the data file (220) fails, the game file (152) would not.
+        {"a disk that takes 200 bytes a file", "data.dat",
+         [&] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit limited = previousLimit;
+             limited.rlim_cur = 200;
+             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+         },
+         [&] { ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &previousLimit), 0); }},
+        {"a directory in place of ame.dat", "ame.dat",
+         [this] {
+             std::filesystem::remove(file("ame.dat"));
+             std::filesystem::create_directories(file("ame.dat") / "keep");
+         },
+         [this] { std::filesystem::remove_all(file("ame.dat")); }},
+    };
+    const std::vector<std::string> names = {"data.dat", "dataBis.dat", "ame.dat", "amebis.dat"};
+    for (const Blocker& b : blockers) {
+        SCOPED_TRACE(b.label);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        resetRecords();
+        data()->pourcent[1] = 4;
+        game()->screen = 10;
+        ASSERT_EQ(files()->saveDataAndGame(1), 1);
+        std::map<std::string, Bytes> lastSave;
+        for (const std::string& name : names) lastSave[name] = *readBytes(name);
+
+        b.block();
+        data()->pourcent[1] = 5;
+        data()->bisValue = 6;
+        game()->screen = 20;
+        game()->colorOn = true;
+        const int saved = files()->saveDataAndGame(1);
+        writer().flush();
+        if (!threaded()) {
+            EXPECT_EQ(saved, 0);
+        }
+        const bool dataFailed = std::string(b.failed) == "data.dat";
+        EXPECT_NE(SaveData::takeSaveFailure().find(file(b.failed).string()), std::string::npos);
+        EXPECT_EQ(writer().failureCount(), 1u);  // a file left unwritten is no failure of its own
+        for (const std::string& name : names) {
+            const bool slotFile = name == "ame.dat" || name == "amebis.dat";
+            if (std::filesystem::is_directory(file(name))) {
+                EXPECT_TRUE(std::filesystem::is_directory(file(name) / "keep"));
+            } else if (dataFailed || slotFile) {
+                EXPECT_EQ(readBytes(name), lastSave[name]) << name;
+            } else {
+                EXPECT_NE(readBytes(name), lastSave[name]) << name;
+            }
+        }
+
+        // Once the way is clear, the next save writes all four.
+        b.unblock();
+        ASSERT_EQ(files()->saveDataAndGame(1), 1);
+        EXPECT_EQ(readBytes("data.dat")->at(172 + 4), 5);
+        EXPECT_EQ(readBytes("dataBis.dat")->at(4), 6);
+        EXPECT_EQ(readBytes("ame.dat")->at(136), 20);
+        EXPECT_EQ(readBytes("amebis.dat"), (Bytes{1, 0}));
+        EXPECT_EQ(SaveData::takeSaveFailure(), "");
     }
 }
 
@@ -413,6 +501,103 @@ TEST_F(SaveTest, AShortDataFileIsKeptAsideAndNoGameInProgressIsTakenForAnEmptySl
     // A whole data file is not kept aside again.
     ASSERT_EQ(files()->saveDataArchive(), 1);
     EXPECT_EQ(readBytes("data.dat.damaged"), damaged);
+}
+
+// A data file that cannot be read at all hides no game: the slots whose game files hold one stay in
+// progress, what stands in the data file's place is moved aside whole before the first save replaces
+// it, and what was made of it is said once. A first start (no data file, no game) says nothing.
+TEST_F(SaveTest, AnUnreadableDataFileHidesNoGameAndIsKeptAside) {
+    struct Case {
+        const char* label;
+        std::function<void(const std::filesystem::path&)> make;  // nothing: no data file
+        std::filesystem::file_type keptAs;
+        const char* said;
+    };
+    using Type = std::filesystem::file_type;
+    std::vector<Case> cases = {
+        {"missing", nullptr, Type::not_found, "is missing"},
+        {"a directory",
+         [](const std::filesystem::path& p) { std::filesystem::create_directories(p / "keep"); },
+         Type::directory, "is a directory"},
+        {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); },
+         Type::fifo, "is a FIFO"},
+        {"a socket",
+         [](const std::filesystem::path& p) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_GE(fd, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(p.string().size(), sizeof(address.sun_path));
+             std::strcpy(address.sun_path, p.c_str());
+             ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+             ::close(fd);
+         },
+         Type::socket, "is a socket"},
+        {"a link to nothing",
+         [](const std::filesystem::path& p) { std::filesystem::create_symlink("gone.dat", p); },
+         Type::symlink, "is a link to nothing"},
+        {"a device", [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/null", p); },
+         Type::symlink, "links to what is not a file"},
+    };
+    // Permissions do not hold back the superuser.
+    if (::geteuid() != 0)
+        cases.push_back({"a whole file that cannot be read",
+                         [](const std::filesystem::path& p) {
+                             std::ofstream(p, std::ios::binary) << std::string(220, '\0');
+                             std::filesystem::permissions(p, std::filesystem::perms::none);
+                         },
+                         Type::regular, "cannot be read"});
+    for (const bool withGames : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (withGames ? ", games in slots 0 and 2" : ", no game"));
+            std::filesystem::remove_all(dir);
+            std::filesystem::create_directory(dir);
+            resetRecords();
+            std::map<std::string, Bytes> games;
+            if (withGames) {
+                for (int s : {0, 2}) {
+                    game()->screen = 5 + s;
+                    ASSERT_EQ(files()->saveGameArchive(s), 1);
+                }
+                games = {{"game.dat", *readBytes("game.dat")}, {"me.dat", *readBytes("me.dat")}};
+                resetRecords();
+            }
+            if (c.make) c.make(file("data.dat"));
+
+            files()->readDataArchive();
+            EXPECT_FALSE(files()->dataReadWhole());
+            EXPECT_EQ(data()->slotEmpty, (std::array<bool, 3>{!withGames, true, !withGames}));
+            const std::string said = files()->takeDataTrouble();
+            if (withGames || c.make) {
+                EXPECT_NE(said.find(file("data.dat").string() + " " + c.said), std::string::npos) << said;
+                EXPECT_EQ(said.find("game.dat, me.dat") != std::string::npos, withGames) << said;
+            } else {
+                EXPECT_EQ(said, "");  // a first start
+            }
+            EXPECT_EQ(files()->takeDataTrouble(), "");
+
+            // The game goes on in slot 0 and saves; the slot left in slot 2 stays as it was.
+            game()->screen = 8;
+            ASSERT_EQ(files()->saveDataAndGame(0), 1);
+            EXPECT_EQ(readBytes("data.dat")->size(), 220u);
+            EXPECT_EQ(readBytes("data.dat")->at(23 + 2), withGames ? 0 : 1);
+            if (withGames) {
+                EXPECT_EQ(readBytes("me.dat"), games["me.dat"]);
+            }
+            std::error_code ec;
+            EXPECT_EQ(std::filesystem::symlink_status(file("data.dat.damaged"), ec).type(), c.keptAs);
+            if (c.keptAs == Type::directory) {
+                EXPECT_TRUE(std::filesystem::is_directory(file("data.dat.damaged") / "keep"));
+            }
+            if (c.keptAs == Type::symlink) {
+                EXPECT_EQ(
+                    std::filesystem::read_symlink(file("data.dat.damaged")),
+                    std::filesystem::path(c.label == std::string("a device") ? "/dev/null" : "gone.dat"));
+            }
+            if (c.keptAs == Type::regular)
+                std::filesystem::permissions(file("data.dat.damaged"), std::filesystem::perms::owner_all);
+        }
+    }
 }
 
 TEST_F(SaveTest, WithAShortDataFileOnlyAWholeSavedGameMarksItsSlotInUse) {

@@ -260,16 +260,21 @@ TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunn
 TEST_F(DesktopTest, UnderXvfbPlayAndWarpOpenTheWindowOnTheScreenAndAFailedSaveIsSaidOnce) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     const fs::path save = dir_ / "save";
-    fs::create_directories(save / "data.dat");  // a folder: every save of the data file fails
+    // A folder that cannot be moved aside (a folder of files holds the name it would take): every
+    // save of the data file fails, and no game file is written after it.
+    fs::create_directories(save / "data.dat");
+    fs::create_directories(save / "data.dat.damaged/keep");
     sdltest::writeBytes(dir_ / "checks.run",
-                        "wait 1\nexpect top == 5\nexpect screen == 39\nexpect input == 1\nwait 30\n"
-                        "expect saves == game.dat,gamebis.dat\n");
+                        "wait 1\nexpect top == 5\nexpect screen == 39\nexpect input == 1\nwait 30\n");
     const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
                                     save.string(), "--mute", "--play", "0", "--warp", "39", "--replay",
                                     "checks.run", "--record", "again.run", "--quit-after", "600"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(countOf(r.err, "musicom-desktop: cannot save " + (save / "data.dat").string()), 1) << r.err;
     EXPECT_EQ(countOf(r.err, "cannot save"), 1) << r.err;
+    EXPECT_EQ(countOf(r.err, "musicom-desktop: " + (save / "data.dat").string() + " is a directory"), 1)
+        << r.err;
+    EXPECT_FALSE(fs::exists(save / "game.dat"));
     const std::string recorded = slurp(dir_ / "again.run");
     EXPECT_NE(recorded.find("\nplay 0\nwarp 39\nwait "), std::string::npos) << recorded;
 }

@@ -132,6 +132,39 @@ TEST_F(CreatureTest, ThePondListensOnceTheQueenFrogHasBeenHeard) {
     EXPECT_FLOAT_EQ(game->getScaleX(), 1.f);
 }
 
+// A tap in the pond while the hero walks out starts the zoom as he leaves: the next screens are
+// shown and tapped at the layer's own scale, and the way back to the pond still answers.
+TEST_F(CreatureTest, AZoomStartedOnTheWayOutStaysOnThePond) {
+    ASSERT_NE(startGame(), nullptr);
+    warp(7);
+    warp(3);
+    const Vec2 ownScale{game->getScaleX(), game->getScaleY()};
+    const ScreenExits& pond = PathsLevels::exits(3);
+    tap(pond.leftExit.x + 10, pond.leftExit.y);
+    ASSERT_TRUE(game->player->moving);
+    step(3);
+    tap(160, 150);
+    ASSERT_TRUE(game->zoomIn);
+    runUntilScreenChanges();
+    ASSERT_EQ(game->screen, 2);
+    ASSERT_TRUE(runUntil([&] { return !game->player->moving && game->inputEnabled; }, 600));
+    step(30);
+    EXPECT_FLOAT_EQ(game->getScaleX(), ownScale.x);
+    EXPECT_FLOAT_EQ(game->getScaleY(), ownScale.y);
+    EXPECT_FALSE(game->zoomIn);
+    EXPECT_FLOAT_EQ(game->zoomAmount, 0.f);
+    // The right exit leads back to the pond, which starts zoomed out.
+    const ScreenExits& before = PathsLevels::exits(2);
+    tap(before.rightExit.x - 20, before.rightExit.y);
+    EXPECT_TRUE(game->player->moving);
+    EXPECT_FALSE(game->invotory->open);
+    runUntilScreenChanges();
+    EXPECT_EQ(game->screen, 3);
+    step(Game::SCREEN_FADE_FRAMES + 1);
+    EXPECT_FLOAT_EQ(game->getScaleX(), ownScale.x);
+    EXPECT_FALSE(game->zoomIn);
+}
+
 // The zoomed view is the play layer scaled about the window centre: a tap on each frog where it is
 // drawn reaches that frog, at 4:3 and on a 16:9 frame, through the device's touches.
 TEST_F(CreatureTest, EachDrawnFrogTappedWhileZoomedSings) {

@@ -230,6 +230,43 @@ TEST_F(TutosTest, TheStatueTutorialEndsOnlyWhenTheStaffIsOpenedAndPutAway) {
     EXPECT_FALSE(game->hintLayer->isVisible());
 }
 
+// An edited game file: the statue done, the Musicom not owned (play never stores it so). Its success
+// gives the Musicom, so the load does: the staff opens, the tutorial ends and the exits answer.
+TEST_F(TutosTest, AStatueLoadedDoneHasGivenTheMusicom) {
+    namespace layout = save_layout;
+    layout::GameFiles stored;
+    stored.game[layout::OBJECT_DONE + 8] = 1;
+    stored.game[layout::INTRO_WORLD_PENDING] = 0;
+    ASSERT_EQ(stored.game[layout::MUSICOM_OWNED], 0);
+    const Vec2 hero = PathsLevels::entryWalkEnd(16, EXIT_RIGHT);
+    stored.int32(layout::SCREEN, 16);
+    stored.int32(layout::PLAYER_X, int(hero.x));
+    stored.int32(layout::PLAYER_Y, int(hero.y));
+    layout::writeBytes(saveDir / "game.dat", stored.game);
+    DataArchive::sharedInstance()->slotEmpty[0] = false;
+    ASSERT_NE(startGame(), nullptr);
+    ASSERT_EQ(game->screen, 16);
+    EXPECT_TRUE(game->musicom->owned);
+    EXPECT_EQ(object(8)->state, InteractiveObject::OBJECT_DONE);
+
+    step(30);
+    EXPECT_GT(dimmer(), 0);
+    openStaff();
+    tap(160.f, 200.f);
+    ASSERT_FALSE(game->musicom->shown);
+    step();
+    EXPECT_TRUE(game->tutoScreen16Done);
+    ASSERT_TRUE(runUntil([&] { return dimmer() == 0 && game->inputEnabled; }, 300));
+    // The way up to screen 14 answers, and the next save stores the Musicom as owned.
+    const ScreenExits& hall = PathsLevels::exits(16);
+    tap(hall.topExit.x, hall.topExit.y + 5);
+    EXPECT_TRUE(game->player->moving);
+    game->saveGame();
+    EXPECT_EQ(fileBytes(saveDir / "game.dat")[layout::MUSICOM_OWNED], 1);
+    runUntilScreenChanges();
+    EXPECT_EQ(game->screen, 14);
+}
+
 TEST_F(TutosTest, TheMonsterTutorialWaitsForTheStatuesAndEndsWithTheWord) {
     ASSERT_NE(freshGame(), nullptr);
     game->musicom->owned = true;

@@ -1,13 +1,21 @@
 #include "Check.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 #include "platform/FileUtils.h"
 #include "platform/ImageHeader.h"
+#ifdef MUSICOM_CHECK_DECODES
+#include <SDL.h>
+
+#include "platform/sdl/ImageDecoder.h"
+#endif
 
 namespace check {
 
@@ -16,6 +24,9 @@ namespace {
 using Kind = AssetCatalog::Kind;
 using Layout = AssetCatalog::Layout;
 using Bytes = std::vector<unsigned char>;
+
+// Threads that check the files of a pack at most.
+constexpr unsigned kMaxCheckThreads = 8;
 
 const char* kindName(Kind kind) {
     switch (kind) {
@@ -172,6 +183,32 @@ std::string checkLayout(const AssetCatalog::Entry& e, platform::ImageSize size, 
     return "";
 }
 
+// Whether the picture decodes as the game draws it: in the desktop game, the SDL backend's decoder,
+// loaded on the first call (made before any thread checks files). Without that backend only the
+// picture's structure is checked.
+bool decodes(const Bytes& bytes) {
+#ifdef MUSICOM_CHECK_DECODES
+    static const bool ready = [] {
+        platform::sdl::ImageDecoder::init();
+        return true;
+    }();
+    (void)ready;
+    if (bytes.empty()) return false;
+    return bool(platform::sdl::ImageDecoder::decodeBytes(bytes.data(), bytes.size()));
+#else
+    (void)bytes;
+    return true;
+#endif
+}
+
+// A thread that decoded is ending: a failed decode leaves SDL's error text in memory of that thread,
+// which SDL frees only for threads of its own.
+void decoderThreadDone() {
+#ifdef MUSICOM_CHECK_DECODES
+    SDL_TLSCleanup();
+#endif
+}
+
 // Reads a regular file only, without blocking, and at most kMaxAssetBytes of it: false with the
 // reason when it cannot be read or is larger.
 bool readFile(const std::string& file, Bytes& out, std::string* why) {
@@ -221,7 +258,10 @@ std::string checkFile(const std::string& file, const AssetCatalog::Entry& entry,
                ", a picture may have at most " + std::to_string(platform::kMaxImageSide) + " pixels a side";
     }
     if (!header.ok()) return std::string("unreadable: broken or truncated ") + kindName(entry.kind);
-    return checkLayout(entry, header.size, scale);
+    std::string layout = checkLayout(entry, header.size, scale);
+    if (!layout.empty() || decodes(bytes)) return layout;
+    return std::string("unreadable: the ") + kindName(entry.kind) +
+           " does not decode (its compressed data is broken or does not match its header)";
 }
 
 std::vector<Problem> checkPack(const std::string& root, const std::vector<AssetCatalog::Entry>& entries) {
@@ -233,10 +273,26 @@ std::vector<Problem> checkPack(const std::string& root, const std::vector<AssetC
     else if (!info.problem.empty())
         problems.push_back({AssetCatalog::kPackInfoFile,
                             "unreadable: " + info.problem + " (full-screen frames checked at scale 1)"});
-    for (const AssetCatalog::Entry& e : entries) {
-        std::string what = checkFile(root + "/" + e.path, e, scale);
-        if (!what.empty()) problems.push_back({e.path, std::move(what)});
-    }
+    // Decoding every picture is most of the work: the files are checked on every core, and listed
+    // in the catalogue's order.
+    decodes({});
+    std::vector<std::string> found(entries.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < entries.size(); i = next++)
+            found[i] = checkFile(root + "/" + entries[i].path, entries[i], scale);
+    };
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxCheckThreads);
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < cores; ++t)
+        workers.emplace_back([&] {
+            work();
+            decoderThreadDone();
+        });
+    work();
+    for (std::thread& worker : workers) worker.join();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!found[i].empty()) problems.push_back({entries[i].path, std::move(found[i])});
     return problems;
 }
 

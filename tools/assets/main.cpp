@@ -33,8 +33,9 @@ void usage(FILE* out) {
                  "generate  writes every picture and sound the game opens into DIR, each laid out as\n"
                  "          the game expects, drawn at N pixels per design point (default 2, 1..%d);\n"
                  "          exit 0 only when every file was written\n"
-                 "check     lists every file of DIR that is missing, unreadable, of the wrong kind or\n"
-                 "          laid out wrongly; exit 1 when anything is listed\n"
+                 "check     lists every file of DIR that is missing, unreadable (a picture that does not\n"
+                 "          decode as the game draws it, too), of the wrong kind or laid out wrongly;\n"
+                 "          exit 1 when anything is listed\n"
                  "list      writes what the pack is made from (every file of the catalogue and the table\n"
                  "          values its stand-in art shows) to FILE, only when FILE does not hold it\n"
                  "          already, or to standard output; the build regenerates its pack when it changes\n",
