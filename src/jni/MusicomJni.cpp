@@ -2,6 +2,7 @@
 // described in README.md beside this file.
 #include <jni.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -14,12 +15,45 @@
 #include "platform/null/NullBackend.h"
 #include "save/SaveData.h"
 
+#ifdef MUSICOM_HAVE_GLES
+#include "platform/gles/GlesBackend.h"
+#endif
+
 namespace {
-// This library draws through the null backend until a device backend (GLES and audio) is added;
-// the backend is installed once, before the first renderer-ready call.
+// The device backend: pictures decoded in the library and drawn with OpenGL ES 2 into the context
+// current on the rendering thread (made on it at the first frame that has one). Installed once,
+// before the first renderer-ready call; without GLES the library records what it would draw.
+platform::Backend deviceBackend() {
+#ifdef MUSICOM_HAVE_GLES
+    platform::Backend backend = platform::gles::makeBackend(1, 1);
+    backend.audio = std::make_unique<platform::null::NullAudioDevice>();
+    return backend;
+#else
+    return platform::null::makeBackend();
+#endif
+}
+
 void ensureBackend() {
     platform::Director* director = platform::Director::getInstance();
-    if (!director->imageSource()) director->setBackend(platform::null::makeBackend());
+    if (!director->imageSource()) director->setBackend(deviceBackend());
+}
+
+// The drawing side of a new surface: its size, and on a second call a context made anew, whose
+// objects the renderer makes again.
+void surfaceReady(int width, int height) {
+#ifdef MUSICOM_HAVE_GLES
+    if (platform::gles::GlesRenderer* renderer = platform::gles::currentRenderer()) {
+        const int w = std::clamp(width, 1, native::MAX_SURFACE_SIDE);
+        const int h = std::clamp(height, 1, native::MAX_SURFACE_SIDE);
+        if (platform::Director::getInstance()->hasView())
+            renderer->contextRecreated(w, h);
+        else
+            renderer->setFrameSize(w, h);
+    }
+#else
+    (void)width;
+    (void)height;
+#endif
 }
 
 std::string text(JNIEnv* env, jstring value) {
@@ -73,6 +107,7 @@ JNIEXPORT void JNICALL Java_org_musicom_engine_GameRenderer_nativeInit(JNIEnv*, 
     ensureBackend();
     // Saves are written on the file writer's thread: no frame waits on the disk.
     platform::FileUtils::getInstance().writer().start();
+    surfaceReady(width, height);
     native::rendererReady(width, height);
 }
 
