@@ -14,9 +14,9 @@ namespace platform::gles {
 
 namespace {
 
-bool everyPixelOpaque(const std::vector<std::uint8_t>& rgba) {
+bool everyPixelOpaque(const PixelBuffer& rgba) {
     for (std::size_t i = 3; i < rgba.size(); i += 4)
-        if (rgba[i] != 255) return false;
+        if (rgba.data()[i] != 255) return false;
     return true;
 }
 
@@ -32,7 +32,10 @@ Pixels decodePng(const unsigned char* data, std::size_t size, ImageSize expected
     }
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_RGBA;
-    pixels.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!pixels.rgba.allocate(PNG_IMAGE_SIZE(image))) {
+        png_image_free(&image);
+        return {};
+    }
     if (!png_image_finish_read(&image, nullptr, pixels.rgba.data(), 0, nullptr)) {
         png_image_free(&image);
         return {};
@@ -57,8 +60,7 @@ void jpegQuiet(j_common_ptr, int) {}
 
 // No object with a destructor lives between the setjmp and a jump back to it: the rows go into the
 // caller's buffer, sized once the header is read.
-bool decodeJpegRows(const unsigned char* data, std::size_t size, ImageSize expected,
-                    std::vector<std::uint8_t>& rgba) {
+bool decodeJpegRows(const unsigned char* data, std::size_t size, ImageSize expected, PixelBuffer& rgba) {
     jpeg_decompress_struct info;
     JpegErrors errors;
     info.err = jpeg_std_error(&errors.manager);
@@ -78,7 +80,10 @@ bool decodeJpegRows(const unsigned char* data, std::size_t size, ImageSize expec
     info.out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(&info);
     const std::size_t stride = std::size_t(info.output_width) * 4;
-    rgba.resize(stride * info.output_height);
+    if (!rgba.allocate(stride * info.output_height)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = rgba.data() + stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);

@@ -3,14 +3,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "platform/gles/PixelBuffer.h"
 
 namespace platform::gles {
 
 // Decoded pixels: 8-bit RGBA rows, top row first, no padding. Empty when the file could not be
 // decoded.
 struct Pixels {
-    std::vector<std::uint8_t> rgba;
+    PixelBuffer rgba;
     int width = 0;
     int height = 0;
     // Every pixel fully opaque: the picture can be drawn at full opacity without blending.
