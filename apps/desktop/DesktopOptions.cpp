@@ -87,7 +87,7 @@ std::string desktopUsage() {
            "  --seed N                seed of the game's random numbers (default 1, as musicom-run)\n"
            "  --mute                  no sound\n"
            "  --renderer NAME         sdl (default: SDL's renderer) or gles (OpenGL ES 2 in a context\n"
-           "                          SDL makes, as the phone library draws)\n"
+           "                          SDL makes, as the phone library draws; no tester's overlay)\n"
            "  --overlay               show the tester's overlay from the start\n"
            "  --help                  this text\n"
            "\n"
