@@ -1,4 +1,5 @@
-// Mutated PNG and JPEG files through the header probe and the decoder. Fails on a crash, a
+// Mutated PNG and JPEG files through the header probe and both decoders (SDL_image's; libpng's and
+// libjpeg-turbo's). Fails on a crash, a
 // sanitizer report, a decode that outlasts libFuzzer's -timeout (a decoder that spins), or a picture
 // the decoder makes although the probe refused its file, or of another size than the header said.
 // Half of the PNG mutations get their chunk checksums made right again, so that they reach past the
@@ -8,6 +9,7 @@
 #include <cstring>
 
 #include "platform/ImageHeader.h"
+#include "platform/gles/PictureDecoder.h"
 #include "platform/sdl/ImageDecoder.h"
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
@@ -65,6 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::sdl::DecodedImage image = platform::sdl::ImageDecoder::decodeBytes(data, size);
     if (image && !header.ok()) std::abort();
     if (image && (image.width() != header.size.width || image.height() != header.size.height)) std::abort();
+    const platform::gles::Pixels pixels = platform::gles::PictureDecoder::decodeBytes(data, size);
+    if (pixels && !header.ok()) std::abort();
+    if (pixels && (pixels.width != header.size.width || pixels.height != header.size.height ||
+                   pixels.rgba.size() != std::size_t(pixels.width) * std::size_t(pixels.height) * 4))
+        std::abort();
     if (header.ok() &&
         (header.size.width > platform::kMaxImageSide || header.size.height > platform::kMaxImageSide))
         std::abort();

@@ -1,9 +1,10 @@
-# The engine never includes game headers; game code never includes SDL, Cairo or a backend, nor the
-# driver (src/drive) or the asset catalogue (src/catalog), which are built on the game; the catalogue
+# The engine never includes game headers; game code never includes SDL, Cairo, GL, EGL, a picture
+# decoder or a backend (nor the backends' drawing helpers), nor the driver (src/drive) or the asset
+# catalogue (src/catalog), which are built on the game; the catalogue
 # never includes the driver. The one exception is src/app/HeadlessGame.h, the driver's public header,
 # which only forwards to it.
 set(game_dirs app world objects musicom actors audio save menu story)
-set(backends "SDL|cairo|vorbis|platform/sdl/|platform/null/|platform/mixer/")
+set(backends "SDL|cairo|vorbis|GLES|EGL|png.h|jpeglib|platform/sdl/|platform/null/|platform/mixer/|platform/gles/|platform/draw/")
 set(failures "")
 
 # Every include line of the files below `folder` that matches `pattern`, as a failure.

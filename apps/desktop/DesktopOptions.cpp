@@ -86,6 +86,8 @@ std::string desktopUsage() {
            "                          (with --play 0 --warp 39 the window opens on screen 39)\n"
            "  --seed N                seed of the game's random numbers (default 1, as musicom-run)\n"
            "  --mute                  no sound\n"
+           "  --renderer NAME         sdl (default: SDL's renderer) or gles (OpenGL ES 2 in a context\n"
+           "                          SDL makes, as the phone library draws; no tester's overlay)\n"
            "  --overlay               show the tester's overlay from the start\n"
            "  --help                  this text\n"
            "\n"
@@ -121,6 +123,9 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* 
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--renderer") {
+            if (!value(o.renderer) || (o.renderer != "sdl" && o.renderer != "gles"))
+                return fail("--renderer needs sdl or gles");
         } else if (arg == "--mute") {
             o.mute = true;
         } else if (arg == "--overlay") {

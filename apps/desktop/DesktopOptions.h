@@ -23,7 +23,8 @@ struct DesktopOptions {
     int warpScreen = 0;  // 0: none
     long seed = 1;
     bool mute = false;
-    bool overlay = false;  // the tester's overlay shown from the start (F3 toggles it)
+    std::string renderer = "sdl";  // --renderer: sdl (SDL's renderer) or gles (OpenGL ES 2)
+    bool overlay = false;          // the tester's overlay shown from the start (F3 toggles it)
     // Tester's options.
     long screenshotAfter = -1;  // frame after which F12 is pressed, -1 for never
     std::string screenshotFile;

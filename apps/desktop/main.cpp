@@ -9,6 +9,7 @@
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
 #include "GameInput.h"
+#include "GlesWindow.h"
 #include "InputRecorder.h"
 #include "app/NativeEntry.h"
 #include "common/AssetWatch.h"
@@ -92,7 +93,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    auto window = platform::sdl::Window::open("Musicom", options.windowWidth, options.windowHeight, &error);
+    const bool gles = options.renderer == "gles";
+    auto window =
+        gles ? openGlesWindow("Musicom", options.windowWidth, options.windowHeight, &error)
+             : platform::sdl::Window::open("Musicom", options.windowWidth, options.windowHeight, &error);
     if (!window) {
         std::fprintf(stderr,
                      "%s: no display to open the game window on (%s).\n"
@@ -101,7 +105,8 @@ int main(int argc, char** argv) {
                      kName, error.c_str(), kName);
         return 2;
     }
-    platform::Backend backend = window->makeBackend(!options.mute, &error);
+    platform::Backend backend = gles ? makeGlesWindowBackend(*window, !options.mute, &error)
+                                     : window->makeBackend(!options.mute, &error);
     if (!backend.renderer) {
         std::fprintf(stderr, "%s: cannot draw into the window: %s\n", kName, error.c_str());
         return 1;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "GlesRendering.h"
 #include "MonkeyRun.h"
 #include "app/HeadlessGame.h"
 #include "common/AssetWatch.h"
@@ -50,6 +51,9 @@ void printHelp(std::ostream& out) {
            "                    areas of its objects, its exit zones, cutscene triggers, hero spots, "
            "firefly\n"
            "                    and the stack's drop zone, each labelled (as F3 in musicom-desktop)\n"
+           "  --renderer NAME   draw every frame into memory with the renderer NAME: sdl (SDL's software\n"
+           "                    renderer) or gles (OpenGL ES 2 in an EGL pbuffer, no display needed).\n"
+           "                    Without it, frames are drawn only for a script's screenshots, with sdl\n"
            "  --monkey SEED     no script: a seeded random player plays the game (taps and drags aimed at\n"
            "                    what answers them, the back key, pause and resume, context loss, the\n"
            "                    tester's shortcuts, restarts on the same save folder) and checks every\n"
@@ -101,6 +105,7 @@ int main(int argc, char** argv) {
     bool overlay = false;
     bool monkey = false;
     bool monkeyDraws = false;
+    std::string renderer;
     unsigned long long monkeySeed = 0;
     unsigned long long monkeyFrames = 10000;
     // The command line less the monkey's frame count: what replays a monkey's run.
@@ -131,6 +136,9 @@ int main(int argc, char** argv) {
             settings.trace = true;
         } else if (arg == "--overlay") {
             overlay = true;
+        } else if (arg == "--renderer") {
+            if (!value(renderer) || (renderer != "sdl" && renderer != "gles"))
+                return usageError("--renderer needs sdl or gles");
         } else if (arg == "--monkey") {
             if (!value(text) || !parseCount(text, monkeySeed))
                 return usageError("--monkey needs a seed, a whole number from 0");
@@ -188,7 +196,12 @@ int main(int argc, char** argv) {
 #else
     (void)overlay;  // no screenshots without SDL
 #endif
-    options.render = script::needsRendering(parsed.commands) || (monkey && monkeyDraws);
+    if (renderer == "gles") {
+        std::string why;
+        if (overlay) return usageError("--overlay draws over the sdl renderer only");
+        if (!useGlesRendering(&why)) return usageError("--renderer gles: " + why);
+    }
+    options.render = script::needsRendering(parsed.commands) || (monkey && monkeyDraws) || !renderer.empty();
     if (!options.assetRoot.empty()) {
         options.prepareBackend = [folder = options.assetRoot](platform::Backend& backend) {
             auto watch = std::make_unique<AssetWatch>(std::move(backend.images), folder, "musicom-run");

@@ -17,6 +17,10 @@
 #include "platform/null/NullBackend.h"
 #include "save/SaveData.h"
 
+#ifdef MUSICOM_HAVE_GLES
+#include "platform/gles/GlesBackend.h"
+#endif
+
 namespace {
 // The library's sound: one mixer for the life of the process, which the shell's audio thread pulls
 // (nativeAudioRead) whatever game the director runs. Never destroyed, so that a pull racing the end
@@ -32,14 +36,41 @@ void useMixer(platform::Backend& backend) {
     backend.audio = std::make_unique<platform::mixer::MixerAudioDevice>(sharedMixer());
 }
 
-// This library draws through the null backend until a device backend (GLES) is added; the backend
-// is installed once, before the first renderer-ready call.
+// The device backend: pictures decoded in the library and drawn with OpenGL ES 2 into the context
+// current on the rendering thread (made on it at the first frame that has one). Installed once,
+// before the first renderer-ready call; without GLES the library records what it would draw. The
+// sound is the mixer's either way.
+platform::Backend deviceBackend() {
+#ifdef MUSICOM_HAVE_GLES
+    platform::Backend backend = platform::gles::makeBackend(1, 1);
+#else
+    platform::Backend backend = platform::null::makeBackend();
+#endif
+    useMixer(backend);
+    return backend;
+}
+
 void ensureBackend() {
     platform::Director* director = platform::Director::getInstance();
-    if (director->imageSource()) return;
-    platform::Backend backend = platform::null::makeBackend();
-    useMixer(backend);
-    director->setBackend(std::move(backend));
+    if (!director->imageSource()) director->setBackend(deviceBackend());
+}
+
+// The drawing side of a new surface: its size, and on a second call a context made anew, whose
+// objects the renderer makes again.
+void surfaceReady(int width, int height) {
+#ifdef MUSICOM_HAVE_GLES
+    if (platform::gles::GlesRenderer* renderer = platform::gles::currentRenderer()) {
+        const int w = std::clamp(width, 1, native::MAX_SURFACE_SIDE);
+        const int h = std::clamp(height, 1, native::MAX_SURFACE_SIDE);
+        if (platform::Director::getInstance()->hasView())
+            renderer->contextRecreated(w, h);
+        else
+            renderer->setFrameSize(w, h);
+    }
+#else
+    (void)width;
+    (void)height;
+#endif
 }
 
 std::string text(JNIEnv* env, jstring value) {
@@ -115,6 +146,7 @@ JNIEXPORT void JNICALL Java_org_musicom_engine_GameRenderer_nativeInit(JNIEnv*, 
     ensureBackend();
     // Saves are written on the file writer's thread: no frame waits on the disk.
     platform::FileUtils::getInstance().writer().start();
+    surfaceReady(width, height);
     native::rendererReady(width, height);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <map>
 #include <sstream>
 
 #include "platform/FolderLock.h"
@@ -324,3 +325,31 @@ TEST_F(DesktopTest, UnderXvfbF3ShowsAndHidesTheOverlayAndTheGameNeverSeesIt) {
 }
 
 }  // namespace
+
+// --renderer gles draws through the GLES backend in a context SDL makes: the darkening splash (its F12
+// screenshot, read back from the frame's texture) is the SDL renderer's, within the rounding of
+// blending (four steps a channel, see tests/jvm/JvmGlesDrive.java).
+TEST_F(DesktopTest, UnderXvfbTheGlesRendererShowsWhatTheSdlRendererShows) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    const std::string pack = std::string(MUSICOM_BINARY_DIR) + "/assets";
+    std::map<std::string, sdltest::Pixels> shots;
+    for (const std::string renderer : {"sdl", "gles"}) {
+        const Outcome r =
+            runUnderXvfb({"--window", "640x480", "--assets", pack, "--save-dir",
+                          (dir_ / ("save-" + renderer)).string(), "--mute", "--renderer", renderer,
+                          "--screenshot-after", "300", renderer + ".png", "--quit-after", "301"});
+        ASSERT_EQ(r.exitCode, 0) << renderer << ": " << r.err;
+        shots[renderer] = sdltest::readPixels(dir_ / (renderer + ".png"));
+    }
+    const sdltest::Pixels& sdl = shots["sdl"];
+    const sdltest::Pixels& gles = shots["gles"];
+    ASSERT_EQ(sdl.width, 640);
+    ASSERT_EQ(gles.width, 640);
+    ASSERT_EQ(gles.colours.size(), sdl.colours.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < sdl.colours.size(); ++i) {
+        const sdltest::Rgba a = sdl.colours[i], b = gles.colours[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 4);
+}

@@ -3,6 +3,7 @@
 
 MUSICOM_PACKAGES=(
   cmake ninja-build g++ pkg-config ccache clang-format clang libclang-rt-14-dev
+  libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev

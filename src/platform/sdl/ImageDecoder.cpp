@@ -2,13 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <vector>
 
 #include "platform/ImageHeader.h"
+#include "platform/draw/PictureFile.h"
 
 namespace platform::sdl {
 
@@ -87,26 +85,8 @@ DecodedImage ImageDecoder::decodeBytes(const unsigned char* data, std::size_t si
 }
 
 DecodedImage ImageDecoder::decodeFile(const std::string& file) {
-    // Only a regular file, opened without blocking, of a size a picture may have.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return {};
     std::vector<unsigned char> bytes;
-    struct stat st {};
-    bool read = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-                std::uint64_t(st.st_size) <= kMaxImageFileBytes;
-    if (read) {
-        bytes.resize(std::size_t(st.st_size));
-        std::size_t done = 0;
-        while (read && done < bytes.size()) {
-            const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done, off_t(done));
-            if (got <= 0)
-                read = false;
-            else
-                done += std::size_t(got);
-        }
-    }
-    ::close(fd);
-    if (!read) return {};
+    if (!draw::readPictureFile(file, bytes)) return {};
     return decodeBytes(bytes.data(), bytes.size());
 }
 

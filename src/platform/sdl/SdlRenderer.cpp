@@ -9,10 +9,10 @@
 
 #include "platform/FileUtils.h"
 #include "platform/Texture.h"
+#include "platform/draw/FrameCorners.h"
 #include "platform/sdl/BitmapFont.h"
 #include "platform/sdl/ImageLoader.h"
 #include "platform/sdl/PixelMemory.h"
-#include "platform/sdl/TexelSpan.h"
 
 namespace platform::sdl {
 
@@ -122,15 +122,10 @@ SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& tex
 // Time a frame spends freeing textures let go of.
 constexpr double kFreeBudgetMs = 1.5;
 
-// Frame pixel coordinates far beyond any frame are held where integer arithmetic stays exact.
-constexpr double kFarAway = double(1 << 30);
-std::int64_t snap(float v) {
-    return std::llround(std::clamp(double(v), -kFarAway, kFarAway));
-}
-// Texture coordinates: no picture is larger than kMaxImageSide pixels a side.
-int texelOf(float v) {
-    return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24))));
-}
+using draw::FrameCorners;
+using draw::snap;
+using draw::texelOf;
+using draw::TexelSpan;
 
 }  // namespace
 
@@ -252,23 +247,8 @@ void SdlRenderer::drawQuad(const Quad& quad) {
 
 namespace {
 
-// A quad's corners in frame pixels (y down): bottom-left, bottom-right, top-right, top-left of the
-// picture's rectangle.
-struct FrameCorners {
-    SDL_FPoint px[4];
-    // Without rotation or skew (all the engine makes) the quad is an upright rectangle, possibly
-    // mirrored.
-    bool upright() const {
-        return px[0].y == px[1].y && px[2].y == px[3].y && px[0].x == px[3].x && px[1].x == px[2].x;
-    }
-};
-
 FrameCorners frameCorners(const RendererCore& core, const Quad& quad) {
-    FrameCorners c;
-    for (int i = 0; i < 4; ++i)
-        c.px[i] = {quad.corners[i].x * core.pixelsPerPoint,
-                   core.flipHeight - quad.corners[i].y * core.pixelsPerPoint};
-    return c;
+    return draw::frameCorners(quad, core.pixelsPerPoint, core.flipHeight);
 }
 
 // The texture's pixels made for this renderer: decoded now (or taken from the loader) unless they
@@ -294,13 +274,7 @@ bool SdlRenderer::coversFrame(const Quad& quad) const {
     if (quad.opacity != 255) return false;
     const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
     if (!handle || !handle->opaque || handle->owner.lock() != core_) return false;
-    const FrameCorners corners = frameCorners(*core_, quad);
-    const SDL_FPoint* px = corners.px;
-    const Rect& src = quad.sourcePixels;
-    if (!corners.upright() || src.size.width < 1.f || src.size.height < 1.f) return false;
-    // The same edges as the copy's.
-    return snap(std::min(px[0].x, px[1].x)) <= 0 && snap(std::max(px[0].x, px[1].x)) >= core_->width &&
-           snap(std::min(px[0].y, px[3].y)) <= 0 && snap(std::max(px[0].y, px[3].y)) >= core_->height;
+    return draw::fillsFrame(frameCorners(*core_, quad), quad.sourcePixels, core_->width, core_->height);
 }
 
 void SdlRenderer::paintQuad(const Quad& quad) {
@@ -310,7 +284,7 @@ void SdlRenderer::paintQuad(const Quad& quad) {
     if (!handle) return;
 
     const FrameCorners corners = frameCorners(*core_, quad);
-    const SDL_FPoint* px = corners.px;
+    const Vec2* px = corners.px;
     const Rect& src = quad.sourcePixels;
 
     // An upright quad goes as a plain copy, which samples each pixel exactly, where triangles would
@@ -358,7 +332,7 @@ void SdlRenderer::paintQuad(const Quad& quad) {
 
     // Anything else (never made by the engine today) goes as two triangles, unless wholly outside.
     float minX = px[0].x, maxX = px[0].x, minY = px[0].y, maxY = px[0].y;
-    for (const SDL_FPoint& p : corners.px) {
+    for (const Vec2& p : corners.px) {
         minX = std::min(minX, p.x);
         maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y);
@@ -372,7 +346,7 @@ void SdlRenderer::paintQuad(const Quad& quad) {
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     const SDL_Color colour{255, 255, 255, quad.opacity};
     SDL_Vertex vertices[4];
-    for (int i = 0; i < 4; ++i) vertices[i] = {px[i], colour, uv[i]};
+    for (int i = 0; i < 4; ++i) vertices[i] = {{px[i].x, px[i].y}, colour, uv[i]};
     SDL_SetTextureBlendMode(handle->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(handle->texture, 255);
     static const int indices[6] = {0, 1, 3, 1, 2, 3};

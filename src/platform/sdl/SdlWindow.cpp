@@ -11,7 +11,8 @@
 
 namespace platform::sdl {
 
-std::unique_ptr<Window> Window::open(const std::string& title, int wPx, int hPx, std::string* error) {
+std::unique_ptr<Window> Window::open(const std::string& title, int wPx, int hPx, std::string* error,
+                                     std::uint32_t extraFlags) {
     if (wPx <= 0 || hPx <= 0) {
         if (error) *error = "the window size must be positive";
         return nullptr;
@@ -32,7 +33,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, int wPx, int hPx,
         return nullptr;
     }
     SDL_Window* raw =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wPx, hPx, 0);
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, wPx, hPx, extraFlags);
     if (!raw) {
         if (error) *error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,9 +33,11 @@ struct WindowEvent {
 // A desktop window showing a frame of fixed pixel size, letterboxed when the window is larger.
 class Window {
   public:
-    // Opens a window whose frame is wPx x hPx pixels. Null, with the reason in *error, when there is
+    // Opens a window whose frame is wPx x hPx pixels, with SDL_CreateWindow's extraFlags (e.g.
+    // SDL_WINDOW_OPENGL for a GL context of its own). Null, with the reason in *error, when there is
     // no display to open it on.
-    static std::unique_ptr<Window> open(const std::string& title, int wPx, int hPx, std::string* error);
+    static std::unique_ptr<Window> open(const std::string& title, int wPx, int hPx, std::string* error,
+                                        std::uint32_t extraFlags = 0);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -44,6 +47,8 @@ class Window {
     // Its renderer is null when the window cannot be drawn into; *error says why.
     Backend makeBackend(bool withSound, std::string* error = nullptr);
 
+    // The SDL window, for a GL context made on it.
+    std::shared_ptr<SDL_Window> sdlWindow() const { return window_; }
     int frameWidth() const { return frameW_; }
     int frameHeight() const { return frameH_; }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace platform::sdl {
+namespace platform::draw {
 
 // One axis of a copy: the frame pixels [start, start + length) show the source texels
 // [texel, texel + texels), right to left when mirrored, each texel length / texels pixels wide.
@@ -26,4 +26,4 @@ struct TexelSpan {
                         std::int64_t limit, bool overhang);
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::draw

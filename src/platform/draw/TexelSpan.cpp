@@ -1,9 +1,9 @@
-#include "platform/sdl/TexelSpan.h"
+#include "platform/draw/TexelSpan.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace platform::sdl {
+namespace platform::draw {
 
 bool TexelSpan::keepWideTexels(std::int64_t first, std::int64_t last, std::int64_t shownFrom,
                                std::int64_t shownTo, std::int64_t limit, bool overhang) {
@@ -68,4 +68,4 @@ bool TexelSpan::clipTo(std::int64_t limit, bool overhang) {
     return true;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::draw

@@ -1,11 +1,11 @@
-#include "platform/sdl/TexelSpan.h"
+#include "platform/draw/TexelSpan.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-using platform::sdl::TexelSpan;
+using platform::draw::TexelSpan;
 
 namespace {
 

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include "gles/GlesTestSupport.h"
+#include "platform/Director.h"
+#include "platform/FileUtils.h"
+#include "platform/Scene.h"
+#include "platform/Sprite.h"
+#include "platform/gles/GlesBackend.h"
+#include "platform/gles/PictureLoader.h"
+#include "platform/sdl/SdlBackend.h"
+#include "sdl/SdlTestSupport.h"
+
+using namespace platform;
+using sdltest::readPicture;
+using sdltest::readPixels;
+using sdltest::writePicture;
+
+namespace {
+
+enum class Drawer { Sdl, Gles };
+
+// A 32 x 24 pixel frame of a 320 x 240 point window, with pictures at 0.1 pixel a point: one picture
+// pixel lands on one frame pixel. The scene draws through the GLES renderer (or, to compare, SDL's
+// software renderer).
+class GlesSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GLES_REQUIRE_CONTEXT(64, 48);
+        dir_ = sdltest::makeTempDir();
+        FileUtils::getInstance().setAssetRoot(dir_.string());
+        install(Drawer::Gles, 32, 24);
+    }
+    void TearDown() override {
+        AutoreleasePool::drain();
+        Director::reset();
+        FileUtils::getInstance().setAssetRoot("");
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+    // A fresh director and scene drawing through `drawer` into a w x h frame.
+    void install(Drawer drawer, int w, int h) {
+        AutoreleasePool::drain();
+        Director::reset();
+        if (drawer == Drawer::Gles) {
+            std::string error;
+            Backend backend = gles::makeBackend(w, h, &error);
+            ASSERT_NE(backend.renderer, nullptr) << error;
+            director()->setBackend(std::move(backend));
+        } else {
+            director()->setBackend(sdl::makeOffscreenBackend(w, h));
+        }
+        auto view = std::make_unique<View>();
+        view->setFrameSize(float(w), float(h));
+        view->setDesignResolutionSize(320, 240, ResolutionPolicy::FixedHeight);
+        director()->setOpenGLView(std::move(view));
+        director()->setContentScaleFactor(0.1f);
+        scene_ = Scene::create();
+        director()->runWithScene(scene_);
+    }
+
+    static Director* director() { return Director::getInstance(); }
+    static gles::GlesRenderer* renderer() { return gles::currentRenderer(); }
+
+    // A sprite whose bottom-left corner sits at (x, y) window points.
+    Sprite* add(const std::string& path, float x, float y) {
+        Sprite* s = Sprite::create(path);
+        EXPECT_NE(s, nullptr) << path;
+        if (!s) return nullptr;
+        s->setAnchorPoint({0.f, 0.f});
+        s->setPosition(x, y);
+        scene_->addChild(s);
+        return s;
+    }
+
+    std::filesystem::path shot() {
+        director()->drawScene();
+        const auto file = dir_ / "frame.png";
+        EXPECT_TRUE(director()->renderer()->saveScreenshot(file.string()));
+        return file;
+    }
+    std::vector<std::string> frame() { return readPicture(shot()); }
+
+    std::filesystem::path dir_;
+    Scene* scene_ = nullptr;
+};
+
+void expectRows(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row)
+        EXPECT_EQ(actual[row], expected[row]) << "row " << row;
+}
+
+// Texture rectangles, alpha, scaling, opacity, both flips and hidden sprites, as the SDL renderer
+// draws the same scene.
+TEST_F(GlesSceneTest, ASceneIsDrawnPixelForPixelWithTextureRectanglesAlphaOpacityAndFlips) {
+    writePicture(dir_ / "Images/split.png", {"YYYY", "YYYY", "WWWW", "WWWW"});
+    writePicture(dir_ / "Images/strip.png", {"GGGGBBBB", "GGGGBBBB", "GGGGBBBB", "GGGGBBBB"});
+    writePicture(dir_ / "Images/ring.png", {"_RR_", "RRRR", "RRRR", "_RR_"});
+    writePicture(dir_ / "Images/green.png", {"GGGG", "GGGG", "GGGG", "GGGG"});
+    writePicture(dir_ / "Images/white.png", {"WWWW", "WWWW", "WWWW", "WWWW"});
+
+    add("Images/split.png", 20, 160);
+    add("Images/strip.png", 80, 160)->setTextureRect(40, 0, 40, 40);  // the blue right half only
+    add("Images/ring.png", 140, 120)->setScale(2.f);                  // 8 x 8 pixels, clear corners
+    add("Images/green.png", 180, 100);                                // over the ring's lower right
+    add("Images/white.png", 20, 20)->setOpacity(128);                 // half strength over black
+    add("Images/white.png", 260, 20)->setOpacity(0);                  // nothing
+    add("Images/strip.png", 320, 60)->setScaleX(-1.f);                // mirrored: blue on the left
+    add("Images/split.png", 260, 200)->setScaleY(-1.f);               // upside down: white on top
+    add("Images/white.png", 260, 180)->setVisible(false);
+
+    const std::vector<std::string> expected = {
+        "................................",  // 0
+        "................................",  // 1
+        "................................",  // 2
+        "................................",  // 3
+        "..YYYY..BBBB....RRRR......WWWW..",  // 4
+        "..YYYY..BBBB....RRRR......WWWW..",  // 5
+        "..WWWW..BBBB..RRRRRRRR....YYYY..",  // 6
+        "..WWWW..BBBB..RRRRRRRR....YYYY..",  // 7
+        "..............RRRRRRRR..........",  // 8
+        "..............RRRRRRRR..........",  // 9
+        "................RRGGGG..........",  // 10
+        "................RRGGGG..........",  // 11
+        "..................GGGG..........",  // 12
+        "..................GGGG..........",  // 13
+        "........................BBBBGGGG",  // 14
+        "........................BBBBGGGG",  // 15
+        "........................BBBBGGGG",  // 16
+        "........................BBBBGGGG",  // 17
+        "..hhhh..........................",  // 18
+        "..hhhh..........................",  // 19
+        "..hhhh..........................",  // 20
+        "..hhhh..........................",  // 21
+        "................................",  // 22
+        "................................",  // 23
+    };
+    expectRows(frame(), expected);
+}
+
+// SDL's blend, colour and alpha, with the quad's opacity multiplied in: every alpha of a picture
+// over a coloured ground, at three opacities, lands within two steps of what SDL's software
+// renderer makes of it. The two round differently: SDL's blitter rounds the opacity into the alpha,
+// then divides by 255 with shifts, one step each; the GPU blends in floating point.
+TEST_F(GlesSceneTest, BlendingAndOpacityMatchSdlWithinTwoSteps) {
+    writePicture(dir_ / "Images/ground.png", std::vector<std::string>(24, std::string(32, 'B')));
+    // A 32 x 8 picture whose pixels run through every alpha (written raw: the palette has no
+    // partial alphas).
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(s, nullptr);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const int alpha = y * 32 + x;
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+                    SDL_MapRGBA(s->format, Uint8(x * 8), Uint8(255 - y * 30), Uint8(y * 9), Uint8(alpha));
+            }
+        ASSERT_EQ(IMG_SavePNG(s, (dir_ / "Images/alphas.png").string().c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    const auto draw = [&](Drawer drawer) {
+        install(drawer, 32, 24);
+        add("Images/ground.png", 0, 0);
+        add("Images/alphas.png", 0, 160);
+        add("Images/alphas.png", 0, 80)->setOpacity(200);
+        add("Images/alphas.png", 0, 0)->setOpacity(37);
+        return readPixels(shot());
+    };
+    const sdltest::Pixels sdl = draw(Drawer::Sdl);
+    const sdltest::Pixels gl = draw(Drawer::Gles);
+    ASSERT_EQ(sdl.colours.size(), gl.colours.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < sdl.colours.size(); ++i) {
+        const sdltest::Rgba a = sdl.colours[i], b = gl.colours[i];
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+    EXPECT_LE(worst, 2);
+}
+
+// A picture scaled far past the frame shows the texels a whole quad would (clipped on texel
+// boundaries first, so the numbers stay exact), and a frame-filling opaque picture hides what was
+// drawn before it: only it is drawn, with the same pixels.
+TEST_F(GlesSceneTest, HugeQuadsAreClippedOnTexelBoundariesAndAFrameFillingCoverHidesWhatIsUnder) {
+    writePicture(dir_ / "Images/dots.png", {"WWWW", "WRGW", "WBYW", "WWWW"});
+    writePicture(dir_ / "Images/frame.png", std::vector<std::string>(24, std::string(32, 'h')));
+    writePicture(dir_ / "Images/red.png", {"RR", "RR"});
+    Sprite* dots = Sprite::create("Images/dots.png");
+    dots->setPosition(160, 120);
+    dots->setScale(100.f);
+    scene_->addChild(dots);
+    const std::string top = std::string(16, 'R') + std::string(16, 'G');
+    const std::string bottom = std::string(16, 'B') + std::string(16, 'Y');
+    auto rows = frame();
+    EXPECT_EQ(rows[0], top);
+    EXPECT_EQ(rows[11], top);
+    EXPECT_EQ(rows[12], bottom);
+    EXPECT_EQ(rows[23], bottom);
+    // Mirrored both ways at that scale.
+    dots->setScaleX(-100.f);
+    dots->setScaleY(-100.f);
+    rows = frame();
+    EXPECT_EQ(rows[0], std::string(16, 'Y') + std::string(16, 'B'));
+    EXPECT_EQ(rows[23], std::string(16, 'G') + std::string(16, 'R'));
+    dots->removeFromParent();
+
+    add("Images/red.png", 0, 0);
+    Sprite* dark = Sprite::create("Images/frame.png");
+    dark->setPosition(160, 120);
+    dark->setScale(3000.f);  // 96000 x 72000 pixels
+    scene_->addChild(dark);
+    add("Images/red.png", 300, 0);
+    frame();  // the cover is known opaque once decoded, from the next frame on
+    rows = frame();
+    EXPECT_EQ(rows[12], std::string(32, 'h'));
+    EXPECT_EQ(rows[23], std::string(30, 'h') + "RR");
+    EXPECT_EQ(renderer()->drawCalls(), 2u);  // the cover, and the red picture over it
+    // At half strength it covers nothing: the red under it shows through.
+    dark->setOpacity(128);
+    rows = frame();
+    EXPECT_EQ(renderer()->drawCalls(), 3u);
+    EXPECT_NE(rows[23].substr(0, 2), "hh");
+}
+
+// A lost context takes every texture with it: after contextRecreated on a new context the same
+// scene draws the same pixels, its pictures uploaded again from their files.
+TEST_F(GlesSceneTest, ARecreatedContextDrawsTheSameAgain) {
+    writePicture(dir_ / "Images/ring.png", {"_RR_", "RRRR", "RRRR", "_RR_"});
+    writePicture(dir_ / "Images/strip.png", {"GGGGBBBB", "GGGGBBBB", "GGGGBBBB", "GGGGBBBB"});
+    add("Images/ring.png", 40, 40)->setScale(2.f);
+    add("Images/strip.png", 200, 100)->setScaleX(-1.f);
+    const auto before = frame();
+    EXPECT_EQ(renderer()->uploads(), 2u);
+    EXPECT_EQ(renderer()->liveTextures(), 2u);
+
+    ASSERT_TRUE(glestest::context(64, 48)->recreate(64, 48));
+    renderer()->contextRecreated(32, 24);
+    director()->getTextureCache().reloadAllTextures();
+    EXPECT_EQ(frame(), before);
+    EXPECT_EQ(renderer()->uploads(), 4u);
+    EXPECT_EQ(renderer()->liveTextures(), 2u);
+    // Without the cache's reload (a texture a sprite holds alone), the stale texture is made again.
+    ASSERT_TRUE(glestest::context(64, 48)->recreate(64, 48));
+    renderer()->contextRecreated(32, 24);
+    EXPECT_EQ(frame(), before);
+    EXPECT_EQ(renderer()->uploads(), 6u);
+}
+
+// A picture whose header is sound but whose data is not draws nothing, is not decoded again, and
+// the rest of the frame is drawn.
+TEST_F(GlesSceneTest, ABrokenPictureDrawsNothingAndTheRestIsDrawn) {
+    sdltest::writeBytes(dir_ / "Images/broken.png", sdltest::brokenPng(4, 4));
+    writePicture(dir_ / "Images/green.png", {"GGGG", "GGGG", "GGGG", "GGGG"});
+    add("Images/broken.png", 0, 200);
+    add("Images/green.png", 200, 0);
+    for (int i = 0; i < 2; ++i) {
+        const auto rows = frame();
+        EXPECT_EQ(rows[0], std::string(32, '.'));
+        EXPECT_EQ(rows[23], std::string(20, '.') + "GGGG" + std::string(8, '.'));
+    }
+    EXPECT_EQ(renderer()->uploads(), 1u);
+    EXPECT_EQ(renderer()->loader().decodedWhenTaken(), 2u);  // the broken one once, the green once
+}
+
+}  // namespace
