@@ -321,12 +321,16 @@ void sideBand(Canvas& c, int world) {
         colour(cr, hsv(0.1 * world, 0.5, 0.9), 0.6);
         cairo_stroke(cr);
     }
+    // The name twice, once in each half: a band above or below a narrow frame's design area shows
+    // only the picture's top or bottom rows, and each keeps a whole name.
     const std::string text = world == 4 ? "menu" : "world " + numberText(world);
-    cairo_save(cr);
-    cairo_translate(cr, c.width() / 2, c.height() / 2);
-    cairo_rotate(cr, -kPi / 2);
-    label(cr, text, 0, 0, 18, c.height() * 0.8);
-    cairo_restore(cr);
+    for (const double centreY : {c.height() * 0.25, c.height() * 0.75}) {
+        cairo_save(cr);
+        cairo_translate(cr, c.width() / 2, centreY);
+        cairo_rotate(cr, -kPi / 2);
+        label(cr, text, 0, 0, 18, c.height() * 0.4);
+        cairo_restore(cr);
+    }
 }
 
 void logo(Canvas& c, int which, int pixelWidth) {
