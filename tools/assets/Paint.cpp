@@ -416,10 +416,10 @@ void background(Canvas& c, const ScreenInfo& s) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         if (pass == 0) {
-            cairo_set_line_width(cr, 18);
+            cairo_set_line_width(cr, kPathWidth);
             colour(cr, {look.path.r * 0.7, look.path.g * 0.7, look.path.b * 0.7});
         } else {
-            cairo_set_line_width(cr, 14);
+            cairo_set_line_width(cr, kPathWidth - 4);
             colour(cr, look.path);
         }
         cairo_stroke(cr);
@@ -945,32 +945,6 @@ void text(Canvas& c, const std::string& text, double cx, double cy, double size,
     label(c.cr(), text, cx, cy, size, maxWidth);
 }
 
-void itemIcon(Canvas& c, int number, const std::string& name) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;
-    // A gem of the item's own colour and shape, with the item's name and number.
-    const int corners = 3 + number % 5;
-    for (int i = 0; i <= corners; ++i) {
-        const double a = -kPi / 2 + 2 * kPi * i / corners;
-        if (i == 0)
-            cairo_move_to(cr, w / 2 + r * std::cos(a), h / 2 + r * std::sin(a));
-        else
-            cairo_line_to(cr, w / 2 + r * std::cos(a), h / 2 + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-    colour(cr, hsv(number / 21.0, 0.6, 0.95));
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.2, 0.1, 0.05);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    if (name.empty()) {
-        label(cr, numberText(number + 1), w / 2, h / 2, h * 0.45, w - 4);
-        return;
-    }
-    label(cr, name, w / 2, h * 0.42, h * 0.3, w - 1);
-    label(cr, numberText(number + 1), w / 2, h * 0.75, h * 0.24, w - 4, {1, 1, 0.7});
-}
-
 void bubble(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;
@@ -1116,12 +1090,18 @@ void fly(Canvas& c, bool facingLeft, int frame, int frames) {
     cairo_restore(cr);
 }
 
-void pondWater(Canvas& c, int layer) {
+void pondWater(Canvas& c, int layer, double top) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    // Translucent water darkening downwards, with ripples that differ between the two layers.
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    top = std::clamp(top, 0.0, h - 8);
+    // Translucent water darkening downwards below a rippled edge, with ripples that differ between the
+    // two layers; nothing above the edge, so the bank and the path show.
+    cairo_move_to(cr, 0, top + 3);
+    for (double x = 0; x < w; x += 16) cairo_curve_to(cr, x + 4, top, x + 12, top, x + 16, top + 3);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, h);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.35, 0.65, 0.9, layer == 0 ? 0.55 : 0.25);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.25, 0.55, layer == 0 ? 0.8 : 0.4);
     cairo_set_source(cr, p);
@@ -1129,8 +1109,9 @@ void pondWater(Canvas& c, int layer) {
     cairo_pattern_destroy(p);
     Random random(layer == 0 ? 11u : 23u);
     cairo_set_line_width(cr, 1.2);
-    for (int i = 0; i < 28; ++i) {
-        const double x = random.range(0, w), y = random.range(4, h - 2), len = random.range(8, 22);
+    const int ripples = int(28 * (h - top) / h) + 4;
+    for (int i = 0; i < ripples; ++i) {
+        const double x = random.range(0, w), y = random.range(top + 5, h - 2), len = random.range(8, 22);
         cairo_move_to(cr, x, y);
         cairo_curve_to(cr, x + len / 3, y - 2, x + 2 * len / 3, y + 2, x + len, y);
         cairo_set_source_rgba(cr, 0.85, 0.95, 1, layer == 0 ? 0.55 : 0.8);
