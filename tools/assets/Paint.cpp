@@ -1664,6 +1664,13 @@ void endingAnimation(Canvas& c, int animation, int frame, int frames) {
             break;
         }
         default: {  // a chest of drawers drops through the trapdoor, bounces once and says hello
+            // The picture's origin lies at (139, 0) of the attic. The grown-up girl stands where her
+            // walk stopped (her 36-point frame at x 250, feet at y 226): she turns to the falling chest
+            // and waves when it says hello.
+            Pose her;
+            her.facing = t < 0.3 ? 0 : 1;
+            her.arms = frame == frames ? 1.0 : (t > 0.6 ? 0.4 : 0.0);
+            girl(cr, 250 - 139 + 18, 226, 76, her);
             const double fall = std::min(1.0, t / 0.6);
             double bottom = 12 + (h - 12) * fall * fall;
             if (t > 0.6 && t < 0.8) bottom -= 14 * std::sin(kPi * (t - 0.6) / 0.2);
