@@ -475,13 +475,14 @@ void background(Canvas& c, const ScreenInfo& s) {
     }
     if (!s.carvedWord.empty()) carvedWord(cr, s.carvedWord);
 
-    // Exit signs with the screen behind each exit.
+    // Exit signs with the screen behind each exit, just below the path where it leaves: clear of the
+    // exit arrow the game pulses above the path there, and of the hero's feet on it.
     static const char* const kArrows[] = {"\u2191", "\u2192", "\u2193", "\u2190"};
     for (int d = 0; d < 4; ++d) {
         if (s.exitScreens[d] == 0) continue;
         Point p = feet(s.exits[d]);
         p.x = std::clamp(p.x, 16.0, 304.0);
-        p.y = std::clamp(p.y - 16, 12.0, 226.0);
+        p.y = std::clamp(p.y + kPathWidth / 2 + 8, 12.0, 232.0);
         roundedRect(cr, p.x - 15, p.y - 7, 30, 14, 3);
         cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.7);
         cairo_fill(cr);
@@ -490,8 +491,10 @@ void background(Canvas& c, const ScreenInfo& s) {
 
     char name[32];
     std::snprintf(name, sizeof name, "m%d_%02d", s.world, s.numberInWorld);
-    label(cr, "screen " + numberText(s.screen) + "  \u00b7  world " + numberText(s.world), 160, 14, 14, 300);
-    label(cr, name, 160, 30, 9, 200, {0.9, 0.95, 1});
+    // The screen's name below the top strip, where the game draws the Musicom's hint button, the
+    // firefly counter and the ghosts' words.
+    label(cr, "screen " + numberText(s.screen) + "  \u00b7  world " + numberText(s.world), 160, 48, 12, 260);
+    label(cr, name, 160, 61, 8, 200, {0.9, 0.95, 1});
 }
 
 void backgroundOverlay(Canvas& c, const ScreenInfo& s) {
@@ -529,7 +532,8 @@ void backgroundForeground(Canvas& c, const ScreenInfo& s) {
     }
     char name[32];
     std::snprintf(name, sizeof name, "m%d_%02d_c", s.world, s.numberInWorld);
-    label(cr, name, 30, 228, 8, 56);
+    // In the right-hand leaves: the pause button stands in the bottom-left corner.
+    label(cr, name, 288, 230, 8, 56);
 }
 
 void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
