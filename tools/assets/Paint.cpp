@@ -481,8 +481,12 @@ void background(Canvas& c, const ScreenInfo& s) {
     for (int d = 0; d < 4; ++d) {
         if (s.exitScreens[d] == 0) continue;
         Point p = feet(s.exits[d]);
+        if (d == 2) {  // the bottom edge: beside the arrow instead
+            p.x += p.x < 270 ? 36 : -36;
+            p.y = 232;
+        }
         p.x = std::clamp(p.x, 16.0, 304.0);
-        p.y = std::clamp(p.y + kPathWidth / 2 + 8, 12.0, 232.0);
+        p.y = std::clamp(p.y + (d == 2 ? 0 : kPathWidth / 2 + 8), 12.0, 232.0);
         roundedRect(cr, p.x - 15, p.y - 7, 30, 14, 3);
         cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.7);
         cairo_fill(cr);

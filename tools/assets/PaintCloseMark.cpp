@@ -8,7 +8,7 @@ namespace paint {
 void closeMark(Canvas& c) {
     cairo_t* cr = c.cr();
     // In the frame's top-right corner, where a tap closes it (within 15 points of the corner).
-    const double r = 7, cx = c.width() - 11, cy = 11;
+    const double r = 5.5, cx = c.width() - 8.5, cy = 8.5;
     cairo_arc(cr, cx, cy, r, 0, 2 * 3.14159265358979323846);
     cairo_set_source_rgb(cr, 0.75, 0.2, 0.15);
     cairo_fill_preserve(cr);
