@@ -496,9 +496,22 @@ void background(Canvas& c, const ScreenInfo& s) {
     char name[32];
     std::snprintf(name, sizeof name, "m%d_%02d", s.world, s.numberInWorld);
     // The screen's name below the top strip, where the game draws the Musicom's hint button, the
-    // firefly counter and the ghosts' words.
-    label(cr, "screen " + numberText(s.screen) + "  \u00b7  world " + numberText(s.world), 160, 48, 12, 260);
-    label(cr, name, 160, 61, 8, 200, {0.9, 0.95, 1});
+    // firefly counter and the ghosts' words; in the sky beside the objects rather than over one.
+    const Point spots[] = {{160, 48}, {160, 84}, {84, 48}, {236, 48}, {84, 84}, {236, 84}};
+    Point at = spots[0];
+    for (const Point& spot : spots) {
+        const bool clear = std::none_of(s.objects.begin(), s.objects.end(), [&](const ScreenInfo::Object& o) {
+            return o.hitArea.x < spot.x + 75 && spot.x - 75 < o.hitArea.x + o.hitArea.w &&
+                   o.hitArea.y < spot.y + 18 && spot.y - 9 < o.hitArea.y + o.hitArea.h;
+        });
+        if (clear) {
+            at = spot;
+            break;
+        }
+    }
+    label(cr, "screen " + numberText(s.screen) + "  \u00b7  world " + numberText(s.world), at.x, at.y, 12,
+          150);
+    label(cr, name, at.x, at.y + 13, 8, 150, {0.9, 0.95, 1});
 }
 
 void backgroundOverlay(Canvas& c, const ScreenInfo& s) {
