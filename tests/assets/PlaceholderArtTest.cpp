@@ -157,18 +157,24 @@ TEST_F(PlaceholderArtTest, EveryFallingFurnitureFrameShowsTheGirlWhereHerWalkSto
 }
 
 // Background labels stay clear of where the game draws small sprites over every screen: the
-// Musicom's hint button at the top centre and each exit's arrow (5 points inside its exit point,
-// pulsing up to twice its size about its centre). No label text, painted pure white, lies there.
+// Musicom's hint button at the top centre, the pause button in the bottom-left corner and each
+// exit's arrow (5 points inside its exit point, pulsing up to twice its size about its centre). No
+// label text, painted pure white, lies there.
 TEST_F(PlaceholderArtTest, NoBackgroundLabelLiesUnderTheHintButtonOrAnExitArrow) {
     const Picture button = readPicture(Musicom::BUTTON_PICTURE);
     ASSERT_GT(button.width, 0);
     const double bw = double(button.width) / packScale(), bh = double(button.height) / packScale();
+    const Picture pause = readPicture(Interface::PAUSE_PICTURE);
+    ASSERT_GT(pause.height, 0);
+    const double pauseSize = double(pause.height) / packScale();
     constexpr double kArrow = 16, kInset = 5;
     for (int screen = 1; screen <= 72; ++screen) {
         SCOPED_TRACE(screen);
         const Picture background = readPicture(Game::decorPathForScreen(screen, ""));
         ASSERT_GT(background.width, 0);
         EXPECT_EQ(countIn(background, 160 - bw / 2, 5, 160 + bw / 2, 5 + bh, pureWhite), 0) << "hint button";
+        EXPECT_EQ(countIn(background, 5, 235 - pauseSize, 5 + pauseSize, 235, pureWhite), 0)
+            << "pause button";
         const ScreenExits& r = PathsLevels::exits(screen);
         struct Arrow {
             int target;

@@ -487,6 +487,8 @@ void background(Canvas& c, const ScreenInfo& s) {
         }
         p.x = std::clamp(p.x, 16.0, 304.0);
         p.y = std::clamp(p.y + (d == 2 ? 0 : kPathWidth / 2 + 8), 12.0, 232.0);
+        // A sign in the bottom-left corner moves right of the pause button (24 points from (5, 211)).
+        if (p.x - 15 < 31 && p.y + 7 > 209) p.x = 46;
         roundedRect(cr, p.x - 15, p.y - 7, 30, 14, 3);
         cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.7);
         cairo_fill(cr);
