@@ -324,11 +324,11 @@ void sideBand(Canvas& c, int world) {
     // The name twice, once in each half: a band above or below a narrow frame's design area shows
     // only the picture's top or bottom rows, and each keeps a whole name.
     const std::string text = world == 4 ? "menu" : "world " + numberText(world);
-    for (const double centreY : {c.height() * 0.25, c.height() * 0.75}) {
+    for (const double centreY : {c.height() * 0.22, c.height() * 0.78}) {
         cairo_save(cr);
         cairo_translate(cr, c.width() / 2, centreY);
         cairo_rotate(cr, -kPi / 2);
-        label(cr, text, 0, 0, 18, c.height() * 0.4);
+        label(cr, text, 0, 0, 18, c.height() * 0.3);
         cairo_restore(cr);
     }
 }
