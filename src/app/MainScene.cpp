@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/OrskSplash.h"
 #include "app/Placement.h"
@@ -291,7 +292,10 @@ void MainScene::changeLateralLayer(const char* path) {
     lateralLayer->removeAllChildren();
     leftBand.reset();
     rightBand.reset();
-    if (!path) return;
+    if (!path) {
+        fillMarginsWithBand();
+        return;
+    }
 
     leftBand = same ? platform::Sprite::createWithTexture(same) : platform::Sprite::create(path);
     rightBand = same ? platform::Sprite::createWithTexture(same) : platform::Sprite::create(path);
@@ -303,6 +307,32 @@ void MainScene::changeLateralLayer(const char* path) {
     if (rightBand) {
         placement::setAtPoint(rightBand, placement::DESIGN_SIZE.width, 0.f, layout);
         lateralLayer->addChild(rightBand);
+    }
+    fillMarginsWithBand();
+}
+
+void MainScene::fillMarginsWithBand() {
+    if (!marginBands) return;
+    marginBands->removeAllChildren();
+    platform::Texture* texture = leftBand ? leftBand->getTexture() : nullptr;
+    if (!texture) return;
+    const platform::Size win = platform::Director::getInstance()->getWinSize();
+    const float margin = (win.height - placement::layoutSize().height) / 2.f;
+    const platform::Size picture = leftBand->getContentSize();
+    if (!(margin > 0.f) || !(picture.width > 0.f && picture.height > 0.f)) return;
+    const float shown = std::min(margin, picture.height);
+    const int across = static_cast<int>(std::ceil(win.width / picture.width));
+    for (int i = 0; i < across; ++i) {
+        const float centreX = (static_cast<float>(i) + 0.5f) * picture.width;
+        // Window points have their origin at the bottom left: the first is the bottom band.
+        for (const bool top : {false, true}) {
+            platform::Sprite* tile = platform::Sprite::createWithTexture(texture);
+            if (!tile) return;
+            tile->setTextureRect(0.f, top ? 0.f : picture.height - shown, picture.width, shown);
+            tile->setScaleY(margin / shown);
+            tile->setPosition(centreX, top ? win.height - margin / 2.f : margin / 2.f);
+            marginBands->addChild(tile);
+        }
     }
 }
 
@@ -321,6 +351,8 @@ void MainScene::coverBandsAboveAndBelow() {
         cover->setPosition(win.width / 2.f, centreY);
         coverLayer->addChild(cover);
     }
+    marginBands = platform::Node::create();
+    coverLayer->addChild(marginBands);
     currentScene->addChild(coverLayer, LATERAL_Z_ORDER);
 }
 

@@ -87,8 +87,10 @@ class MainScene : public platform::Layer {
     platform::RefPtr<platform::Layer> lateralLayer;
     platform::RefPtr<platform::Sprite> leftBand;
     platform::RefPtr<platform::Sprite> rightBand;
-    // On a frame narrower than 4:3, the black bands above and below the design area (else null).
+    // On a frame narrower than 4:3, the black bands above and below the design area (else null), and
+    // over them the current band picture (none on the splashes and the title).
     platform::RefPtr<platform::Layer> coverLayer;
+    platform::RefPtr<platform::Node> marginBands;
     Screen activeScreen = SCREEN_MAKER_SPLASH;
     Screen requestedScreen = SCREEN_MAKER_SPLASH;
     bool changingScreen = false;
@@ -105,6 +107,10 @@ class MainScene : public platform::Layer {
     // A window taller than the design area (a frame narrower than 4:3) shows it between two black
     // bands, above everything as the side bands are, so that nothing placed off the area shows.
     void coverBandsAboveAndBelow();
+    // Fills the bands above and below the design area with the side bands' picture: side by side
+    // across the window, the top band showing the picture's top rows and the bottom one its bottom
+    // rows (the whole picture stretched when a band is higher than it).
+    void fillMarginsWithBand();
     // The back key on the play screen.
     static void backKeyInPlay();
     // Whether the machine may act on a request to leave the current screen.

@@ -51,12 +51,14 @@ class AssetCatalog {
         MENU_PLANE,             // title menu landscape plane (`index` 1 front, 2 back)
         STAR,                   // a menu star
         PANEL,                  // a frame, bar or popup box
+        CLOSABLE_PANEL,         // a frame closed by a tap on its top-right corner, marked there
         BUTTON,                 // a button showing `label`
         THUMBNAILS,             // the gallery sheet of numbered artwork thumbnails
         GAUGE,                  // the completion gauge, one row per value
         SLOT,                   // save slot picture `index` (1..3)
         ARTWORK,                // gallery artwork `index` (1..23)
         ITEM_ICON,              // inventory icon `index` (the icon of item `index` + 1), named `label`
+        CAVE_LIGHT,             // the cave's light over the hero, also the lantern's inventory icon
         BUBBLE,                 // the inventory's bubble
         CAT_POSE,               // the cat's pose `index` (0..9), `columns` frames side by side
         FLY_FRAME,              // picture `frame` of `frameCount` of the fly's flap (`index` 0 left, 1 right)

@@ -27,13 +27,13 @@ void addMenu(AssetBuilder& b) {
     button(b, GameMenu::NEW_GAME_PICTURE, "New game");
     button(b, GameMenu::LOAD_PICTURE, "Load");
     button(b, GameMenu::GALLERY_PICTURE, "Gallery");
-    b.add(GameMenu::GALLERY_FRAME_PICTURE, Art::PANEL, 260, 120).label = "Gallery";
+    b.add(GameMenu::GALLERY_FRAME_PICTURE, Art::CLOSABLE_PANEL, 260, 120).label = "Gallery";
     Entry& thumbnails = b.add(GameMenu::THUMBNAILS_PICTURE, Art::THUMBNAILS, 150, 80);
     thumbnails.layout = Layout::GRID;
     thumbnails.columns = GameMenu::GALLERY_COLUMNS;
     thumbnails.rows = GameMenu::GALLERY_ROWS;
     thumbnails.frameCount = GameMenu::ARTWORK_COUNT;
-    b.add(GameMenu::SAVE_FRAME_PICTURE, Art::PANEL, 240, 100).label = "Load a game";
+    b.add(GameMenu::SAVE_FRAME_PICTURE, Art::CLOSABLE_PANEL, 240, 100).label = "Load a game";
     for (int k = 0; k < GameMenu::SLOT_COUNT; ++k)
         b.add(GameMenu::slotPicturePath(k), Art::SLOT, 50, 50).index = k + 1;
     Entry& gauge = b.add(GameMenu::GAUGE_PICTURE, Art::GAUGE, 50, 10.f * GameMenu::GAUGE_ROWS);

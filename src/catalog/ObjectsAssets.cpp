@@ -69,7 +69,9 @@ void addCutscenes(AssetBuilder& b) {
 void addInventory(AssetBuilder& b) {
     b.add(Invotory::BUBBLE_PICTURE, Art::BUBBLE, 32, 32);
     for (int i = 0; i < Invotory::kIconCount; ++i) {
-        Entry& e = b.add(Invotory::iconPath(i), Art::ITEM_ICON, 24, 24);
+        // 22 points: picked for use, an icon is drawn twice as large on its bubble, 42 points from the
+        // hero's centre, and then still leaves the hero's face clear.
+        Entry& e = b.add(Invotory::iconPath(i), Art::ITEM_ICON, 22, 22);
         e.index = i;
         e.label = Invotory::itemName(i + 1);
     }

@@ -36,6 +36,9 @@ void addRoom(AssetBuilder& b) {
 
 namespace {
 
+// One frame of the grown-up girl of the attic, as the stand-in pack draws her.
+constexpr float kGirlFrameWidth = 36.f;
+
 // The closing sequence's text cards, as the stand-in pack shows them; the real cards are pictures.
 constexpr const char* kEndingCards[] = {
     "The tarantula was alone no more.",         "It had found a friend at last.",
@@ -112,14 +115,17 @@ void addEndings(AssetBuilder& b) {
 
     addStill(b, Endings::ATTIC_PICTURE, 4);
     addStill(b, Endings::ATTIC_OPEN_PICTURE, 5);
-    Entry& walk = b.add(Endings::GIRL_WALK_PICTURE, Art::ENDING_GIRL, 36.f * Endings::GIRL_WALK_FRAMES, 80);
+    Entry& walk =
+        b.add(Endings::GIRL_WALK_PICTURE, Art::ENDING_GIRL, kGirlFrameWidth * Endings::GIRL_WALK_FRAMES, 80);
     walk.layout = Layout::STRIP;
     walk.columns = Endings::GIRL_WALK_FRAMES;
-    b.add(Endings::GIRL_STAND_PICTURE, Art::ENDING_GIRL, 36, 80);
+    b.add(Endings::GIRL_STAND_PICTURE, Art::ENDING_GIRL, kGirlFrameWidth, 80);
     addList(b, Endings::TRAPDOOR, Art::ENDING_ANIMATION, 2, AssetCatalog::kDesignWidth,
             AssetCatalog::kDesignHeight, Layout::FULL_SCREEN);
-    // Drawn from (139, 0) down to the attic's floor.
-    addList(b, Endings::FURNITURE, Art::ENDING_ANIMATION, 3, 120, 228);
+    // Drawn from (139, 0) down to the attic's floor, and wide enough to hold the girl where her walk
+    // stopped (her frame's right edge), since she is not drawn while they play.
+    addList(b, Endings::FURNITURE, Art::ENDING_ANIMATION, 3, Endings::GIRL_STOP_X + kGirlFrameWidth - 139.f,
+            228);
 
     // The artwork popup's picture is the HUD's (addPopups).
     b.add(Endings::FIN_PICTURE, Art::ENDING_TEXT, 100, 30).label = kFinCard;

@@ -31,7 +31,8 @@ void addPlayScreen(AssetBuilder& b) {
         }
     }
     b.add(Game::LOADING_PICTURE, Art::LOADING, 48, 14);
-    b.add(Game::CAVE_LIGHT_PICTURE, Art::ITEM_ICON, 24, 24).index =
+    // The lantern's icon, as large as the others (addInventory).
+    b.add(Game::CAVE_LIGHT_PICTURE, Art::CAVE_LIGHT, 22, 22).index =
         AssetBuilder::numberInName(Game::CAVE_LIGHT_PICTURE);
 }
 

@@ -66,10 +66,10 @@ bool Musicom::initMusicom(platform::Layer* aLayer, Player* aHero) {
         placement::setAtPoint(note.sprite, note.x, note.y, layoutSize);
     }
 
-    if (staffSprite) layer->addChild(staffSprite);
-    if (buttonSprite) layer->addChild(buttonSprite);
+    if (staffSprite) layer->addChild(staffSprite, kStaffZOrder);
+    if (buttonSprite) layer->addChild(buttonSprite, kStaffZOrder);
     for (LetterSprite& note : notes)
-        if (note.sprite) layer->addChild(note.sprite);
+        if (note.sprite) layer->addChild(note.sprite, kStaffZOrder);
     return true;
 }
 
@@ -341,7 +341,7 @@ void Musicom::replaceNotePicture(int i, const std::string& path) {
     if (!note.sprite) return;
     placement::setAtPoint(note.sprite, note.x, note.y, layoutSize);
     note.sprite->setScale(scale);
-    layer->addChild(note.sprite);
+    layer->addChild(note.sprite, kStaffZOrder);
 }
 
 void Musicom::resetPlayedLetters() {

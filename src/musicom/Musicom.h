@@ -19,6 +19,10 @@ class Musicom : public platform::Ref {
   public:
     // Notes 'a'..'z'.
     static constexpr int kLetterCount = 26;
+    // The staff, its hint button and its notes are drawn below everything else on their layer (the
+    // cinema bands, the inventory, the popups): a note whose picture is replaced when its letter is
+    // unlocked stays with the staff instead of coming on top of what was added since.
+    static constexpr int kStaffZOrder = -1;
     static constexpr int kRingLength = 26;
     static constexpr int kFlyingSlots = 26;
     // Notes per row of the staff (rows of 9, 9 and 8), their pitch and the staff's top margin.

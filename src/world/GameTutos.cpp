@@ -19,6 +19,10 @@ constexpr int kDimmerStep = 2;
 constexpr int kDimmerMost = 175;
 // A lifted object picture is drawn above the dimmer at this order.
 constexpr int kLiftedObjectZOrder = 20;
+// The arrows are drawn above everything else on the hint layer, so that one pointing into a lifted
+// picture is seen over it: above the objects, the companions and the hero, lifted at their own orders.
+constexpr int kHintArrowZOrder = 100;
+static_assert(kHintArrowZOrder > kLiftedObjectZOrder && kHintArrowZOrder > Companion::kZOrder);
 // The Musicom's idle count that brings its hint button out at once.
 constexpr int kMusicomButtonIdle = 300;
 // A staff put away less than this many frames ago has just been closed.
@@ -235,7 +239,7 @@ bool Game::musicomPointer() {
     const int picture = (frameCount / kSlideHintTicks) % Interface::SLIDE_ARROW_FRAMES;
     slide->setTextureRect(static_cast<float>(picture) * w, 0.f, w, strip.height);
     placement::setAtPoint(slide, placement::DESIGN_SIZE.width / 2.f - w / 2.f, kSlideArrowY, layoutSize);
-    hintLayer->addChild(slide);
+    hintLayer->addChild(slide, kHintArrowZOrder);
     return false;
 }
 
@@ -254,7 +258,7 @@ void Game::showHintArrow(int index, float x, float y) {
     const float e = placement::smoothStepEased(0.f, 1.f, static_cast<float>(frameCount % 60) / 60.f);
     arrow->setScale(frameCount % 120 >= 60 ? 1.f + (1.f - e) : 1.f + e);
     placement::setAtPoint(arrow, x, y, layoutSize);
-    hintLayer->addChild(arrow);
+    hintLayer->addChild(arrow, kHintArrowZOrder);
 }
 
 void Game::liftObjectPicture(Sprite* picture) {

@@ -253,6 +253,50 @@ TEST_F(MainSceneTest, BandsHangFromTheTopOnEitherSideOfTheDesignArea) {
     EXPECT_FALSE(machine()->leftBand);
 }
 
+// A frame narrower than 4:3 shows the design area across its width: the band picture fills the
+// margins above and below it, its top rows in the top margin and its bottom rows in the bottom one,
+// the whole picture stretched over a margin higher than it; with no band the margins stay black.
+TEST_F(MainSceneTest, OnFramesNarrowerThan4By3TheBandPictureFillsTheMarginsAboveAndBelow) {
+    struct Case {
+        int width, height;
+        float margin;     // points above and below the design area
+        float shownRows;  // rows of the 60 x 240 picture each margin shows
+    };
+    for (const Case c : {Case{480, 800, 146.6667f, 146.6667f}, Case{240, 800, 413.3333f, 240.f}}) {
+        SCOPED_TRACE(c.width);
+        fakeImage(placement::BLACK_PICTURE, 8, 8);
+        fakeImage(MainScene::MENU_BAND_PICTURE, 60, 240);
+        start(frameOptions(c.width, c.height));
+        const float winHeight = 240.f + 2.f * c.margin;
+        machine()->changeLateralLayer(MainScene::MENU_BAND_PICTURE);
+        game->step();
+        float covered[2] = {0.f, 0.f};  // the area each margin's band pictures cover: bottom, top
+        for (const platform::Quad& quad : platform::null::currentRenderer()->lastFrame()) {
+            if (quad.texture->path() != MainScene::MENU_BAND_PICTURE) continue;
+            float lx = 1e9f, hx = -1e9f, ly = 1e9f, hy = -1e9f;
+            for (const platform::Vec2& p : quad.corners) {
+                lx = std::min(lx, p.x), hx = std::max(hx, p.x), ly = std::min(ly, p.y),
+                hy = std::max(hy, p.y);
+            }
+            if (hx <= 0.f || lx >= 320.f) continue;  // a side band, off the window
+            const bool top = ly > winHeight / 2.f;
+            EXPECT_NEAR(top ? hy : ly, top ? winHeight : 0.f, 1e-3f);
+            EXPECT_NEAR(hy - ly, c.margin, 1e-3f);
+            EXPECT_NEAR(quad.sourcePixels.size.height, c.shownRows, 1e-3f);
+            EXPECT_NEAR(quad.sourcePixels.origin.y, top ? 0.f : 240.f - c.shownRows, 1e-3f);
+            covered[top ? 1 : 0] += (std::min(hx, 320.f) - std::max(lx, 0.f)) * (hy - ly);
+        }
+        for (const float area : covered) EXPECT_NEAR(area / (320.f * c.margin), 1.f, 1e-5f);
+
+        machine()->changeLateralLayer(nullptr);
+        game->step();
+        for (const platform::Quad& quad : platform::null::currentRenderer()->lastFrame())
+            EXPECT_NE(quad.texture->path(), MainScene::MENU_BAND_PICTURE);
+        game.reset();
+        platform::null::FakeImageRegistry::instance().clear();
+    }
+}
+
 TEST_F(MainSceneTest, TheBackKeyEndsTheAppOnTheSplashesAndTheMenuOnly) {
     for (Screen screen : kAllScreens) {
         standIns = {std::begin(kAllScreens), std::end(kAllScreens)};

@@ -107,6 +107,10 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
         case Art::PANEL:
             paint::panel(c, e.label);
             break;
+        case Art::CLOSABLE_PANEL:
+            paint::panel(c, e.label);
+            paint::closeMark(c);
+            break;
         case Art::BUTTON:
             paint::button(c, e.label);
             break;
@@ -124,6 +128,9 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             break;
         case Art::ITEM_ICON:
             paint::itemIcon(c, e.index, e.label);
+            break;
+        case Art::CAVE_LIGHT:
+            paint::caveLight(c);
             break;
         case Art::BUBBLE:
             paint::bubble(c);
@@ -144,7 +151,7 @@ std::optional<Canvas> paintPicture(const Entry& e, int scale) {
             paint::letter(c, char('a' + e.index));
             break;
         case Art::POND_WATER:
-            paint::pondWater(c, e.index);
+            paint::pondWater(c, e.index, tables::pondBankY() - (AssetCatalog::kDesignHeight - c.height()));
             break;
         case Art::BRANCH:
             paint::branchStrip(c, e.columns);

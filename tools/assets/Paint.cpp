@@ -321,12 +321,16 @@ void sideBand(Canvas& c, int world) {
         colour(cr, hsv(0.1 * world, 0.5, 0.9), 0.6);
         cairo_stroke(cr);
     }
+    // The name twice, once in each half: a band above or below a narrow frame's design area shows
+    // only the picture's top or bottom rows, and each keeps a whole name.
     const std::string text = world == 4 ? "menu" : "world " + numberText(world);
-    cairo_save(cr);
-    cairo_translate(cr, c.width() / 2, c.height() / 2);
-    cairo_rotate(cr, -kPi / 2);
-    label(cr, text, 0, 0, 18, c.height() * 0.8);
-    cairo_restore(cr);
+    for (const double centreY : {c.height() * 0.22, c.height() * 0.78}) {
+        cairo_save(cr);
+        cairo_translate(cr, c.width() / 2, centreY);
+        cairo_rotate(cr, -kPi / 2);
+        label(cr, text, 0, 0, 18, c.height() * 0.3);
+        cairo_restore(cr);
+    }
 }
 
 void logo(Canvas& c, int which, int pixelWidth) {
@@ -412,10 +416,10 @@ void background(Canvas& c, const ScreenInfo& s) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         if (pass == 0) {
-            cairo_set_line_width(cr, 18);
+            cairo_set_line_width(cr, kPathWidth);
             colour(cr, {look.path.r * 0.7, look.path.g * 0.7, look.path.b * 0.7});
         } else {
-            cairo_set_line_width(cr, 14);
+            cairo_set_line_width(cr, kPathWidth - 4);
             colour(cr, look.path);
         }
         cairo_stroke(cr);
@@ -471,13 +475,20 @@ void background(Canvas& c, const ScreenInfo& s) {
     }
     if (!s.carvedWord.empty()) carvedWord(cr, s.carvedWord);
 
-    // Exit signs with the screen behind each exit.
+    // Exit signs with the screen behind each exit, just below the path where it leaves: clear of the
+    // exit arrow the game pulses above the path there, and of the hero's feet on it.
     static const char* const kArrows[] = {"\u2191", "\u2192", "\u2193", "\u2190"};
     for (int d = 0; d < 4; ++d) {
         if (s.exitScreens[d] == 0) continue;
         Point p = feet(s.exits[d]);
+        if (d == 2) {  // the bottom edge: beside the arrow instead
+            p.x += p.x < 270 ? 36 : -36;
+            p.y = 232;
+        }
         p.x = std::clamp(p.x, 16.0, 304.0);
-        p.y = std::clamp(p.y - 16, 12.0, 226.0);
+        p.y = std::clamp(p.y + (d == 2 ? 0 : kPathWidth / 2 + 8), 12.0, 232.0);
+        // A sign in the bottom-left corner moves right of the pause button (24 points from (5, 211)).
+        if (p.x - 15 < 31 && p.y + 7 > 209) p.x = 46;
         roundedRect(cr, p.x - 15, p.y - 7, 30, 14, 3);
         cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.7);
         cairo_fill(cr);
@@ -486,8 +497,23 @@ void background(Canvas& c, const ScreenInfo& s) {
 
     char name[32];
     std::snprintf(name, sizeof name, "m%d_%02d", s.world, s.numberInWorld);
-    label(cr, "screen " + numberText(s.screen) + "  \u00b7  world " + numberText(s.world), 160, 14, 14, 300);
-    label(cr, name, 160, 30, 9, 200, {0.9, 0.95, 1});
+    // The screen's name below the top strip, where the game draws the Musicom's hint button, the
+    // firefly counter and the ghosts' words; in the sky beside the objects rather than over one.
+    const Point spots[] = {{160, 48}, {160, 84}, {84, 48}, {236, 48}, {84, 84}, {236, 84}};
+    Point at = spots[0];
+    for (const Point& spot : spots) {
+        const bool clear = std::none_of(s.objects.begin(), s.objects.end(), [&](const ScreenInfo::Object& o) {
+            return o.hitArea.x < spot.x + 75 && spot.x - 75 < o.hitArea.x + o.hitArea.w &&
+                   o.hitArea.y < spot.y + 18 && spot.y - 9 < o.hitArea.y + o.hitArea.h;
+        });
+        if (clear) {
+            at = spot;
+            break;
+        }
+    }
+    label(cr, "screen " + numberText(s.screen) + "  \u00b7  world " + numberText(s.world), at.x, at.y, 12,
+          150);
+    label(cr, name, at.x, at.y + 13, 8, 150, {0.9, 0.95, 1});
 }
 
 void backgroundOverlay(Canvas& c, const ScreenInfo& s) {
@@ -525,7 +551,8 @@ void backgroundForeground(Canvas& c, const ScreenInfo& s) {
     }
     char name[32];
     std::snprintf(name, sizeof name, "m%d_%02d_c", s.world, s.numberInWorld);
-    label(cr, name, 30, 228, 8, 56);
+    // In the right-hand leaves: the pause button stands in the bottom-left corner.
+    label(cr, name, 288, 230, 8, 56);
 }
 
 void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
@@ -941,32 +968,6 @@ void text(Canvas& c, const std::string& text, double cx, double cy, double size,
     label(c.cr(), text, cx, cy, size, maxWidth);
 }
 
-void itemIcon(Canvas& c, int number, const std::string& name) {
-    cairo_t* cr = c.cr();
-    const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;
-    // A gem of the item's own colour and shape, with the item's name and number.
-    const int corners = 3 + number % 5;
-    for (int i = 0; i <= corners; ++i) {
-        const double a = -kPi / 2 + 2 * kPi * i / corners;
-        if (i == 0)
-            cairo_move_to(cr, w / 2 + r * std::cos(a), h / 2 + r * std::sin(a));
-        else
-            cairo_line_to(cr, w / 2 + r * std::cos(a), h / 2 + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-    colour(cr, hsv(number / 21.0, 0.6, 0.95));
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.2, 0.1, 0.05);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    if (name.empty()) {
-        label(cr, numberText(number + 1), w / 2, h / 2, h * 0.45, w - 4);
-        return;
-    }
-    label(cr, name, w / 2, h * 0.42, h * 0.3, w - 1);
-    label(cr, numberText(number + 1), w / 2, h * 0.75, h * 0.24, w - 4, {1, 1, 0.7});
-}
-
 void bubble(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;
@@ -1112,12 +1113,18 @@ void fly(Canvas& c, bool facingLeft, int frame, int frames) {
     cairo_restore(cr);
 }
 
-void pondWater(Canvas& c, int layer) {
+void pondWater(Canvas& c, int layer, double top) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
-    // Translucent water darkening downwards, with ripples that differ between the two layers.
-    cairo_rectangle(cr, 0, 0, w, h);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
+    top = std::clamp(top, 0.0, h - 8);
+    // Translucent water darkening downwards below a rippled edge, with ripples that differ between the
+    // two layers; nothing above the edge, so the bank and the path show.
+    cairo_move_to(cr, 0, top + 3);
+    for (double x = 0; x < w; x += 16) cairo_curve_to(cr, x + 4, top, x + 12, top, x + 16, top + 3);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, h);
     cairo_pattern_add_color_stop_rgba(p, 0, 0.35, 0.65, 0.9, layer == 0 ? 0.55 : 0.25);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.25, 0.55, layer == 0 ? 0.8 : 0.4);
     cairo_set_source(cr, p);
@@ -1125,8 +1132,9 @@ void pondWater(Canvas& c, int layer) {
     cairo_pattern_destroy(p);
     Random random(layer == 0 ? 11u : 23u);
     cairo_set_line_width(cr, 1.2);
-    for (int i = 0; i < 28; ++i) {
-        const double x = random.range(0, w), y = random.range(4, h - 2), len = random.range(8, 22);
+    const int ripples = int(28 * (h - top) / h) + 4;
+    for (int i = 0; i < ripples; ++i) {
+        const double x = random.range(0, w), y = random.range(top + 5, h - 2), len = random.range(8, 22);
         cairo_move_to(cr, x, y);
         cairo_curve_to(cr, x + len / 3, y - 2, x + 2 * len / 3, y + 2, x + len, y);
         cairo_set_source_rgba(cr, 0.85, 0.95, 1, layer == 0 ? 0.55 : 0.8);
@@ -1679,6 +1687,13 @@ void endingAnimation(Canvas& c, int animation, int frame, int frames) {
             break;
         }
         default: {  // a chest of drawers drops through the trapdoor, bounces once and says hello
+            // The picture's origin lies at (139, 0) of the attic. The grown-up girl stands where her
+            // walk stopped (her 36-point frame at x 250, feet at y 226): she turns to the falling chest
+            // and waves when it says hello.
+            Pose her;
+            her.facing = t < 0.3 ? 0 : 1;
+            her.arms = frame == frames ? 1.0 : (t > 0.6 ? 0.4 : 0.0);
+            girl(cr, 250 - 139 + 18, 226, 76, her);
             const double fall = std::min(1.0, t / 0.6);
             double bottom = 12 + (h - 12) * fall * fall;
             if (t > 0.6 && t < 0.8) bottom -= 14 * std::sin(kPi * (t - 0.6) / 0.2);

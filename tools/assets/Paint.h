@@ -9,6 +9,9 @@
 // caller; every picture of an animation differs visibly from the next.
 namespace paint {
 
+// The width of the walkable paths painted on the backgrounds, in points.
+inline constexpr double kPathWidth = 18;
+
 struct Point {
     double x = 0, y = 0;
 };
@@ -64,6 +67,8 @@ void roomFrame(Canvas& c, int animation, int frame, int frames, Point heroSize);
 void menuPlane(Canvas& c, int plane);
 void star(Canvas& c);
 void panel(Canvas& c, const std::string& label);
+// The mark of a frame that closes on a tap near its top-right corner: a cross in a ring there.
+void closeMark(Canvas& c);
 void button(Canvas& c, const std::string& label);
 void thumbnails(Canvas& c, int columns, int rows, int artworks);
 void gauge(Canvas& c, int rows);
@@ -78,6 +83,8 @@ void sheet(Canvas& c, const std::string& name, int columns, int rows);
 void letter(Canvas& c, char glyph);
 // Inventory icon `number` (the picture of item number + 1), showing the item's name when it has one.
 void itemIcon(Canvas& c, int number, const std::string& name);
+// The cave's light over the hero's head, which is also the lantern's icon: a glowing lantern.
+void caveLight(Canvas& c);
 // The inventory's bubble: a ring.
 void bubble(Canvas& c);
 // The cat, `frames` frames of one pose side by side; `facing` 0 right, 1 left, 2 up, 3 down.
@@ -113,8 +120,9 @@ void ghost(Canvas& c, int which);
 void tarantula(Canvas& c, int animation, int frame, int frames);
 
 // The scenery actors' pictures. Overlays drawn over a background are mostly transparent.
-// A layer of pond water (0 the lower, 1 the upper) filling the canvas.
-void pondWater(Canvas& c, int layer);
+// A layer of pond water (0 the lower, 1 the upper) from `top` (points from the picture's top edge)
+// down to the bottom; clear above it.
+void pondWater(Canvas& c, int layer, double top);
 // The pond's branch: `frames` side by side, each swayed a little further.
 void branchStrip(Canvas& c, int frames);
 // The frog sheet: row j is the frog singing letters[j], columns the steps of its jump.

@@ -35,12 +35,15 @@ paint::ScreenInfo screenInfo(int screen) {
                              {r.origin.x, r.origin.y, r.size.width, r.size.height},
                              success.name.empty() ? idle.name : success.name});
     }
-    // The frog pond lies under its lower water overlay, as the pond places it (on the bottom edge).
+    // The frog pond lies below the path by it, under the water overlays the pond puts on the bottom
+    // edge, so that the hero stands on dry ground.
     if (screen == Froggs::SCREEN) {
-        for (const AssetCatalog::Entry& e : AssetCatalog::entries()) {
-            if (e.path != Froggs::WATER0_PICTURE) continue;
-            s.pond = {0, AssetCatalog::kDesignHeight - e.height, e.width, e.height};
-        }
+        double bank = s.waypoint.y;
+        for (const int d : {1, 3})
+            if (s.exitScreens[d] != 0 || s.exits[d].x != 0 || s.exits[d].y != 0)
+                bank = std::max(bank, s.exits[d].y);
+        bank += s.heroSize.y + paint::kPathWidth / 2 + 1;
+        s.pond = {0, bank, AssetCatalog::kDesignWidth, AssetCatalog::kDesignHeight - bank};
     }
     if (screen == TrioCroco::SCREEN) {
         const platform::Rect& z = TrioCroco::DROP_ZONE;
@@ -67,6 +70,10 @@ void cutsceneMotion(int id, double w, double h, paint::Point& from, paint::Point
 
 bool cutsceneHidesHero(int id) {
     return !AnimationsDatabase::cutscenes[id].heroShown;
+}
+
+double pondBankY() {
+    return screenInfo(Froggs::SCREEN).pond.y;
 }
 
 }  // namespace tables

@@ -11,5 +11,8 @@ paint::ScreenInfo screenInfo(int screen);
 void cutsceneMotion(int id, double w, double h, paint::Point& from, paint::Point& to);
 // Whether the game hides the hero while cutscene `id` plays, so that its pictures show her instead.
 bool cutsceneHidesHero(int id);
+// The design height of the frog pond's bank: the lower edge of the path the hero walks along it.
+// The pond's water starts there.
+double pondBankY();
 
 }  // namespace tables
