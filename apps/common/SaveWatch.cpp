@@ -7,6 +7,12 @@
 SaveWatch::SaveWatch(std::string program) : program_(std::move(program)) {}
 
 void SaveWatch::poll() {
+    const std::string cleanup = SaveData::takeCleanupFailure();
+    if (!cleanup.empty() && !toldCleanup_) {
+        toldCleanup_ = true;
+        std::fprintf(stderr, "%s: warning: %s (the saves themselves are written)\n", program_.c_str(),
+                     cleanup.c_str());
+    }
     const std::string failure = SaveData::takeSaveFailure();
     if (failure.empty() || told_) return;
     told_ = true;

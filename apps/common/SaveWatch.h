@@ -3,7 +3,8 @@
 #include <string>
 
 // Says once on stderr that a save failed, why, and that the game goes on: the files saved before stay
-// as they were. The apps poll it after every frame and once more at the end.
+// as they were; and once, as a warning, that the save folder could not be listed to remove stale
+// temporary files. The apps poll it after every frame and once more at the end.
 class SaveWatch {
   public:
     // program names the tool in its message ("musicom-desktop", "musicom-run").
@@ -15,4 +16,5 @@ class SaveWatch {
   private:
     std::string program_;
     bool told_ = false;
+    bool toldCleanup_ = false;
 };

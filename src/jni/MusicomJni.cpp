@@ -33,6 +33,15 @@ std::string text(JNIEnv* env, jstring value) {
 
 // The first save that failed is said once on stderr; the shell reads the count.
 void reportSaveFailure() {
+    static bool cleanupReported = false;
+    if (!cleanupReported) {
+        const std::string cleanup = SaveData::takeCleanupFailure();
+        if (!cleanup.empty()) {
+            std::fprintf(stderr, "libmusicom: warning: %s (the saves themselves are written)\n",
+                         cleanup.c_str());
+            cleanupReported = true;
+        }
+    }
     static bool reported = false;
     if (reported) return;
     const std::string failure = SaveData::takeSaveFailure();
