@@ -1,12 +1,13 @@
 # The fuzzers in the main build: when clang's libFuzzer links, fuzz/ is built as a project of its own
 # (build/fuzz: clang, the sanitizers, coverage) and each fuzzer runs for a bounded time as a test.
-# Not under the sanitizer build (the fuzzers carry their own, with flags gcc does not share) nor
-# without the tests; the picture fuzzer only with SDL, whose decoder it feeds.
-if(MUSICOM_BUILD_TESTS AND NOT MUSICOM_SANITIZE)
+# Not under the sanitizer build (the fuzzers carry their own, with flags gcc does not share), nor in
+# a cross build (clang here builds for this machine only), nor without the tests; the picture fuzzer
+# only with SDL, whose decoder it feeds.
+if(MUSICOM_BUILD_TESTS AND NOT MUSICOM_SANITIZE AND NOT CMAKE_CROSSCOMPILING)
   find_program(MUSICOM_FUZZ_CLANGXX NAMES clang++ clang++-14)
 endif()
 # The probe runs once per build tree: its answer is the option's default.
-if(MUSICOM_BUILD_TESTS AND NOT MUSICOM_SANITIZE AND NOT DEFINED CACHE{MUSICOM_FUZZ})
+if(MUSICOM_BUILD_TESTS AND NOT MUSICOM_SANITIZE AND NOT CMAKE_CROSSCOMPILING AND NOT DEFINED CACHE{MUSICOM_FUZZ})
   set(MUSICOM_FUZZ_DEFAULT OFF)
   if(MUSICOM_FUZZ_CLANGXX)
     set(probe ${CMAKE_BINARY_DIR}/fuzz-probe)
@@ -27,7 +28,8 @@ endif()
 set(MUSICOM_FUZZ_SECONDS 60 CACHE STRING "Seconds each save fuzzer runs as a test")
 set(MUSICOM_FUZZ_IMAGE_SECONDS 30 CACHE STRING "Seconds the picture fuzzer runs as a test")
 
-if(MUSICOM_FUZZ AND MUSICOM_FUZZ_CLANGXX AND MUSICOM_BUILD_TESTS AND NOT MUSICOM_SANITIZE)
+if(MUSICOM_FUZZ AND MUSICOM_FUZZ_CLANGXX AND MUSICOM_BUILD_TESTS AND NOT MUSICOM_SANITIZE
+   AND NOT CMAKE_CROSSCOMPILING)
   include(ExternalProject)
   set(launcher)
   if(CCACHE_PROGRAM)

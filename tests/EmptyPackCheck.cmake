@@ -1,7 +1,9 @@
 # musicom-run on an empty asset folder: the script passes, and stderr names the folder exactly once.
 file(REMOVE_RECURSE ${PACK})
 file(MAKE_DIRECTORY ${PACK})
-execute_process(COMMAND ${RUNNER} --assets ${PACK} ${SCRIPT} RESULT_VARIABLE rc ERROR_VARIABLE err)
+# EMULATOR: what a cross build runs the runner through (empty on a native one).
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${RUNNER} --assets ${PACK} ${SCRIPT} RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the script failed (${rc}) on an empty pack:\n${err}")
 endif()

@@ -1,7 +1,9 @@
 # Two runs of one monkey seed in two processes: both pass and print the same report, down to the state
 # line of the last frame.
+# EMULATOR: what a cross build runs the runner through (empty on a native one).
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 foreach(n 1 2)
-  execute_process(COMMAND ${RUNNER} --monkey ${SEED} --monkey-frames ${FRAMES} --frame ${FRAME} --assets ${ASSETS}
+  execute_process(COMMAND ${emulator} ${RUNNER} --monkey ${SEED} --monkey-frames ${FRAMES} --frame ${FRAME} --assets ${ASSETS}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out${n} ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "monkey run ${n} failed (${rc}):\n${err}")

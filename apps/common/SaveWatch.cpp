@@ -12,6 +12,12 @@ void SaveWatch::poll() {
         toldData_ = true;
         std::fprintf(stderr, "%s: %s\n", program_.c_str(), trouble.c_str());
     }
+    const std::string cleanup = SaveData::takeCleanupFailure();
+    if (!cleanup.empty() && !toldCleanup_) {
+        toldCleanup_ = true;
+        std::fprintf(stderr, "%s: warning: %s (the saves themselves are written)\n", program_.c_str(),
+                     cleanup.c_str());
+    }
     const std::string failure = SaveData::takeSaveFailure();
     if (failure.empty() || told_) return;
     told_ = true;

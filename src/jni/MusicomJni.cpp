@@ -98,13 +98,22 @@ std::size_t audioRead(JNIEnv* env, jshortArray pcm) {
     return frames;
 }
 
-// The first save that failed is said once on stderr; the shell reads the count. So is what a data
-// file that could not be read whole made of the slots.
+// The first save that failed is said once on stderr; the shell reads the count. So are what a data
+// file that could not be read whole made of the slots and a save folder that could not be listed.
 void reportSaveFailure() {
     static bool toldData = false;
     if (const std::string trouble = SaveData::shareData()->takeDataTrouble(); !trouble.empty() && !toldData) {
         std::fprintf(stderr, "libmusicom: %s\n", trouble.c_str());
         toldData = true;
+    }
+    static bool cleanupReported = false;
+    if (!cleanupReported) {
+        const std::string cleanup = SaveData::takeCleanupFailure();
+        if (!cleanup.empty()) {
+            std::fprintf(stderr, "libmusicom: warning: %s (the saves themselves are written)\n",
+                         cleanup.c_str());
+            cleanupReported = true;
+        }
     }
     static bool reported = false;
     if (reported) return;

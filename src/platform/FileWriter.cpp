@@ -15,6 +15,11 @@
 
 namespace platform {
 
+// A 32-bit glibc build without large-file support lists no directory on a 64-bit kernel (readdir
+// fails with EOVERFLOW on a 64-bit inode number or offset), and stale temporary files would stay: the
+// build passes _FILE_OFFSET_BITS=64 to every target.
+static_assert(sizeof(off_t) == 8, "build with -D_FILE_OFFSET_BITS=64");
+
 namespace {
 
 constexpr const char* kTemporaryMark = ".tmp.";
@@ -143,6 +148,13 @@ void FileWriter::noteFailure(const std::string& path, const std::string& reason)
     if (!untaken_) untaken_ = WriteFailure{path, reason};
 }
 
+std::optional<WriteFailure> FileWriter::takeCleanupFailure() {
+    std::lock_guard lock(mutex_);
+    std::optional<WriteFailure> failure = std::move(untakenCleanup_);
+    untakenCleanup_.reset();
+    return failure;
+}
+
 bool FileWriter::halted() const {
     std::lock_guard lock(mutex_);
     return halted_;
@@ -155,6 +167,7 @@ void FileWriter::reset() {
     previousWritten_ = true;
     failures_ = 0;
     untaken_.reset();
+    untakenCleanup_.reset();
 }
 
 void FileWriter::run() {
@@ -267,9 +280,25 @@ void FileWriter::removeStaleTemporaries(const std::string& path) {
     const std::string dir = directoryOf(path);
     const std::string mark = baseNameOf(path) + kTemporaryMark;
     const pid_t self = ::getpid();
+    const auto cannotList = [&](int error) {
+        std::lock_guard lock(mutex_);
+        if (!untakenCleanup_)
+            untakenCleanup_ =
+                WriteFailure{dir, "cannot list it to remove stale temporary files: " + reasonOf(error)};
+    };
     DIR* listing = ::opendir(dir.c_str());
-    if (!listing) return;
-    while (const dirent* entry = ::readdir(listing)) {
+    if (!listing) {
+        cannotList(errno);
+        return;
+    }
+    for (;;) {
+        // readdir tells its end from a failure only through errno.
+        errno = 0;
+        const dirent* entry = ::readdir(listing);
+        if (!entry) {
+            if (errno != 0) cannotList(errno);
+            break;
+        }
         const std::string name = entry->d_name;
         if (name.compare(0, mark.size(), mark) != 0) continue;
         const std::string rest = name.substr(mark.size());

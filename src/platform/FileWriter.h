@@ -73,10 +73,15 @@ class FileWriter {
     // Records a write that failed before it could reach the writer (no directory to write into...).
     void noteFailure(const std::string& path, const std::string& reason);
 
+    // The earliest clean-up after a write that could not list the write's directory for stale
+    // temporary files (its path is the directory), not taken yet. The write itself went through, so
+    // it is no write failure: those files stay until a later clean-up lists the directory.
+    std::optional<WriteFailure> takeCleanupFailure();
+
     // A write was stopped by its beforeRename.
     bool halted() const;
-    // Waits for the writes asked for, then forgets the failures and the halt: what a restarted process
-    // sees.
+    // Waits for the writes asked for, then forgets the failures (clean-up ones too) and the halt: what
+    // a restarted process sees.
     void reset();
 
   private:
@@ -112,6 +117,7 @@ class FileWriter {
     bool halted_ = false;
     unsigned long failures_ = 0;
     std::optional<WriteFailure> untaken_;
+    std::optional<WriteFailure> untakenCleanup_;
 };
 
 }  // namespace platform

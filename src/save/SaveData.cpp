@@ -54,6 +54,12 @@ std::string SaveData::takeSaveFailure() {
     return "cannot save " + failure->path + ": " + failure->reason;
 }
 
+std::string SaveData::takeCleanupFailure() {
+    const auto failure = fileUtils().writer().takeCleanupFailure();
+    if (!failure) return "";
+    return failure->path + ": " + failure->reason;
+}
+
 std::optional<std::vector<unsigned char>> SaveData::readBlock(const std::string& name, std::size_t size) {
     // Without a writable directory there is nothing to read: never a file of the current directory.
     if (!fileUtils().hasWritablePath()) return std::nullopt;

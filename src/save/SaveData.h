@@ -62,6 +62,10 @@ class SaveData {
     // left on device"); empty when none did. With the writer's thread a failure shows here once its
     // write has run. For the apps, which say it once.
     static std::string takeSaveFailure();
+    // Why the earliest clean-up of stale temporary files after a save, not reported yet, could not
+    // list the save folder ("DIR: cannot list it to remove stale temporary files: ..."); empty when
+    // none failed. The saves themselves were written. For the apps, which say it once.
+    static std::string takeCleanupFailure();
 
     // What the last readDataArchive could not read and what it made of the slots ("DIR/data.dat is a
     // directory; the slots are taken from ..."), once; empty when the file was whole, or on a first

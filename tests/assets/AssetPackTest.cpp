@@ -15,6 +15,7 @@
 
 #include "catalog/AssetCatalog.h"
 #include "objects/AnimationsDatabase.h"
+#include "support/ProgramRun.h"
 
 #ifdef MUSICOM_HAVE_SDL
 #include <SDL2/SDL.h>
@@ -38,7 +39,7 @@ struct ToolRun {
 
 ToolRun run(const std::string& args) {
     ToolRun r;
-    FILE* p = popen(("'" + kTool + "' " + args + " 2>&1").c_str(), "r");
+    FILE* p = popen((programrun::launch(kTool) + " " + args + " 2>&1").c_str(), "r");
     if (!p) return r;
     char buffer[4096];
     std::size_t n;

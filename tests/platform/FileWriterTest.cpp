@@ -145,6 +145,8 @@ TEST_F(FileWriterTest, EveryWriteHasItsOwnTemporaryNameAndLeftoversOfFinishedWri
     const auto stem = [&](const std::string& p) { return p.substr(dir.size() + 1); };
     EXPECT_EQ(names(), (std::set<std::string>{"f", stem(temporary("f", self, 0)), "f.tmp",
                                               stem(temporary("f", 1, 0)), stem(temporary("g", self, 8))}));
+    const auto cleanup = writer.takeCleanupFailure();
+    EXPECT_FALSE(cleanup) << cleanup->path << ": " << cleanup->reason;
 }
 
 TEST_F(FileWriterTest, AKilledWriteLeavesTheOldFileAndStopsEveryLaterOneUntilReset) {

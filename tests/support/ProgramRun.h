@@ -38,12 +38,19 @@ inline int countOf(const std::string& text, const std::string& word) {
     return n;
 }
 
+// `program` as the start of a shell command: after the emulator a cross build runs its programs
+// through (MUSICOM_EMULATOR, empty on a native build).
+inline std::string launch(const std::string& program) {
+    const std::string emulator = MUSICOM_EMULATOR;
+    return (emulator.empty() ? "" : emulator + " ") + quote(program);
+}
+
 // Runs `program` with `args` in `dir`, bounded to two minutes, after `prefix` (such as "env -u
 // DISPLAY"; may be empty), reading nothing; its output and errors are kept in out.txt and err.txt there.
 inline Outcome run(const std::filesystem::path& dir, const std::string& prefix, const std::string& program,
                    const std::vector<std::string>& args) {
     std::string command = "cd " + quote(dir.string()) + " && " + prefix + (prefix.empty() ? "" : " ") +
-                          "timeout 120 " + quote(program);
+                          "timeout 120 " + launch(program);
     for (const std::string& a : args) command += " " + quote(a);
     command += " </dev/null >out.txt 2>err.txt";
     const int status = std::system(command.c_str());
