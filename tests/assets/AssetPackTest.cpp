@@ -73,6 +73,8 @@ std::string pngHeader(int w, int h) {
     return s;
 }
 
+#ifdef MUSICOM_HAVE_SDL
+// Only the rows that decode pictures, which need the desktop game's decoder, edit chunks.
 std::uint32_t readBe32(const std::string& s, std::size_t at) {
     return std::uint32_t(static_cast<unsigned char>(s[at])) << 24 |
            std::uint32_t(static_cast<unsigned char>(s[at + 1])) << 16 |
@@ -106,6 +108,7 @@ std::string editChunk(std::string png, const char* type, const std::function<voi
     ADD_FAILURE() << "no " << type << " chunk";
     return png;
 }
+#endif
 
 const Entry& firstEntry(const std::function<bool(const Entry&)>& wanted) {
     for (const Entry& e : AssetCatalog::entries())

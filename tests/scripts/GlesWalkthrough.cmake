@@ -1,6 +1,8 @@
 # Plays the walkthrough scripts twice from empty save folders: drawing nothing, and drawing every
 # frame through the GLES renderer in an EGL pbuffer. Drawing must change nothing the game saves:
 # the save files of the two runs are compared byte for byte.
+# EMULATOR: what a cross build runs the runner through (empty on a native one).
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
 foreach(mode null gles)
   file(REMOVE_RECURSE ${WORK}/${mode})
   file(MAKE_DIRECTORY ${WORK}/${mode})
@@ -9,7 +11,7 @@ foreach(mode null gles)
     set(extra --renderer gles)
   endif()
   foreach(i 1 2 3)
-    execute_process(COMMAND ${RUNNER} --assets ${ASSETS} --save-dir ${WORK}/${mode} ${extra}
+    execute_process(COMMAND ${emulator} ${RUNNER} --assets ${ASSETS} --save-dir ${WORK}/${mode} ${extra}
                             ${SCRIPTS}/walkthrough.${i}.run
                     OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc)
     if(NOT rc EQUAL 0)
