@@ -35,7 +35,7 @@ void measure(const std::string& assets, const Scene& scene, int w, int h) {
     std::vector<RawSdlProgram::Copy> copies;
     for (const platform::sdl::CopyRecord& r : log)
         copies.push_back({platform::FileUtils::getInstance().fullPathForAsset(r.path),
-                          {r.from[0], r.from[1], r.from[2], r.from[3]},
+                          {r.picture[0], r.picture[1], r.picture[2], r.picture[3]},
                           {r.to[0], r.to[1], r.to[2], r.to[3]},
                           r.flip,
                           r.alpha});
@@ -50,7 +50,7 @@ void measure(const std::string& assets, const Scene& scene, int w, int h) {
     game.screenshot(ours);
     raw.drawFrame();
     raw.save(theirs);
-    const long differ = bench::differingPixels(ours, theirs);
+    const bench::PixelDifference differ = bench::differingPixels(ours, theirs);
     std::filesystem::remove(ours);
     std::filesystem::remove(theirs);
 
@@ -70,8 +70,7 @@ void measure(const std::string& assets, const Scene& scene, int w, int h) {
     }
     const double o = bench::median(ourTimes), r = bench::median(rawTimes);
     std::printf("%-34s %4dx%-4d %3zu copies  ours %6.3f ms  raw SDL %6.3f ms  %5.2f x  %s\n", scene.name, w,
-                h, copies.size(), o, r, o / r,
-                differ == 0 ? "same pixels" : (std::to_string(differ) + " pixels differ").c_str());
+                h, copies.size(), o, r, o / r, differ.describe().c_str());
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace platform::sdl {
 
 // Decoded pixels, ready to become a texture of any SDL renderer without a further conversion:
 // 32 bits a pixel, with an alpha channel (ABGR8888 or ARGB8888) when the picture has one, else
-// RGB888. Empty when the file could not be decoded.
+// RGB888. Empty when the file could not be decoded. The pixels may be the picture resampled to
+// another size (PixelScaler::resample); pictureWidth and pictureHeight are then its own size.
 struct DecodedImage {
     struct FreeSurface {
         void operator()(SDL_Surface* surface) const;
@@ -19,8 +20,13 @@ struct DecodedImage {
     // Every pixel fully opaque (no alpha channel, or an alpha of 255 everywhere): the picture can be
     // drawn at full opacity without blending.
     bool opaque = false;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    // The scale it was made for (PixelScaler::resample); 1 for the picture as decoded.
+    double scale = 1.0;
 
     explicit operator bool() const { return surface != nullptr; }
+    // The size of the pixels held.
     int width() const;
     int height() const;
     std::size_t bytes() const;

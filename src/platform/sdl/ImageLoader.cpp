@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/PixelScaler.h"
+
 namespace platform::sdl {
 
 ImageLoader::ImageLoader(std::size_t budget) : budget_(budget) {
@@ -55,9 +57,27 @@ void ImageLoader::addPrefetch(const std::string& file) {
     changed_.notify_all();
 }
 
+void ImageLoader::setScale(double scale) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    scale_ = scale;
+}
+
+double ImageLoader::scale() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return scale_;
+}
+
+DecodedImage ImageLoader::decodeNow(const std::string& file, double scale) {
+    DecodedImage image = ImageDecoder::decodeFile(file);
+    if (image && scale != 1.0) image = PixelScaler::resample(std::move(image), scale);
+    return image;
+}
+
 DecodedImage ImageLoader::take(const std::string& file) {
+    double scale = 1.0;
     {
         std::unique_lock<std::mutex> lock(mutex_);
+        scale = scale_;
         auto it = entries_.find(file);
         if (it != entries_.end() && it->second.state == State::Decoding) {
             changed_.wait(lock, [&] {
@@ -79,11 +99,12 @@ DecodedImage ImageLoader::take(const std::string& file) {
             if (image) {
                 lock.unlock();
                 changed_.notify_all();  // room in the budget again
-                return image;
+                if (image.scale == scale) return image;
+                image = {};  // made for a scale no longer drawn
             }
         }
     }
-    DecodedImage image = ImageDecoder::decodeFile(file);
+    DecodedImage image = decodeNow(file, scale);
     std::lock_guard<std::mutex> lock(mutex_);
     ++decodedWhenTaken_;
     if (!image) failed_.insert(file);
@@ -106,7 +127,8 @@ unsigned long ImageLoader::decodedWhenTaken() const {
 }
 
 bool ImageLoader::workAvailable() const {
-    return !queue_.empty() && readyBytes_ < budget_;
+    const double larger = std::max(1.0, scale_ * scale_);
+    return !queue_.empty() && double(readyBytes_) < double(budget_) * larger;
 }
 
 void ImageLoader::waitIdle() {
@@ -131,8 +153,9 @@ void ImageLoader::work() {
         const std::string file = queue_.front();
         queue_.pop_front();
         entries_[file].state = State::Decoding;
+        const double scale = scale_;
         lock.unlock();
-        DecodedImage image = ImageDecoder::decodeFile(file);
+        DecodedImage image = decodeNow(file, scale);
         lock.lock();
         // A decoding entry stays until it is done: neither a new list nor a draw removes it.
         auto it = entries_.find(file);

@@ -19,11 +19,13 @@ namespace platform::sdl {
 // draws them first. A picture not decoded yet when it is wanted is decoded there and then (or, when
 // the worker is on it, the renderer waits for that decode), so what is drawn never changes, only
 // when the work is done. A file that failed to decode is not tried again. Files are full paths.
+// Pictures come resampled to the scale the renderer draws them at (setScale), on the worker too.
 class ImageLoader {
   public:
     // Decoded pictures waiting to be drawn are held up to this many bytes (thirteen full-screen
     // pictures of the scale-2 pack); past it the worker waits until the renderer takes some, so a
-    // long list streams, a few pictures ahead of the drawing.
+    // long list streams, a few pictures ahead of the drawing. The budget counts the pictures at their
+    // own size: resampled larger, they may hold as many times more.
     static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;
 
     explicit ImageLoader(std::size_t budget = kDefaultBudget);
@@ -36,8 +38,13 @@ class ImageLoader {
     void prefetch(const std::vector<std::string>& files);
     // Adds one picture to the list.
     void addPrefetch(const std::string& file);
-    // The pixels of a file, decoded ahead or now; empty when it cannot be decoded.
+    // The pixels of a file, decoded ahead or now, resampled to the scale; empty when it cannot be
+    // decoded.
     DecodedImage take(const std::string& file);
+    // Pixels a picture pixel that decoded pictures are resampled to (PixelScaler::resample);
+    // 1 (their own size) until set. Pictures decoded ahead at another scale are decoded again.
+    void setScale(double scale);
+    double scale() const;
 
     // Bytes of the pictures decoded ahead and not taken yet.
     std::size_t readyBytes() const;
@@ -56,6 +63,7 @@ class ImageLoader {
     };
 
     void add(const std::string& file);
+    DecodedImage decodeNow(const std::string& file, double scale);
     void work();
     bool workAvailable() const;
 
@@ -66,6 +74,7 @@ class ImageLoader {
     std::map<std::string, Entry> entries_;
     std::set<std::string> failed_;
     std::size_t readyBytes_ = 0;
+    double scale_ = 1.0;
     unsigned long decodedAhead_ = 0;
     unsigned long decodedWhenTaken_ = 0;
     bool stopping_ = false;

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/FileUtils.h"
 #include "platform/Texture.h"
 #include "platform/sdl/BitmapFont.h"
 #include "platform/sdl/ImageLoader.h"
 #include "platform/sdl/PixelMemory.h"
+#include "platform/sdl/PixelScaler.h"
 #include "platform/sdl/TexelSpan.h"
 
 namespace platform::sdl {
@@ -26,6 +28,8 @@ struct RendererCore {
     int height = 0;
     float pixelsPerPoint = 1.f;
     float flipHeight = 0.f;
+    // Frame pixels a picture pixel at a sprite scale of 1, which pictures are resampled to when decoded.
+    double pictureScale = 1.0;
     unsigned long decodes = 0;
     std::vector<CopyRecord>* copyLog = nullptr;
     SdlRenderer::OverlayPainter overlay;
@@ -77,8 +81,10 @@ namespace {
 struct SdlTextureHandle final : Texture::Handle {
     std::weak_ptr<RendererCore> owner;
     SDL_Texture* texture = nullptr;
-    int width = 0;
+    int width = 0;  // the texture's pixels: the picture's, resampled to the frame's scale
     int height = 0;
+    int pictureWidth = 0;  // the picture's own pixels, which quads' source rectangles count
+    int pictureHeight = 0;
     bool opaque = false;
     std::size_t size = 0;
     unsigned long made = 0;
@@ -93,7 +99,19 @@ void setError(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
 }
 
+// Pictures are resampled to the size they show at in the frame at a sprite scale of 1, so that most
+// copies are not scaled: a frame then costs what its pixels cost, whatever the frame's size.
+void followPictureScale(RendererCore& core, const Texture& texture) {
+    if (texture.pixelsWide() <= 0) return;
+    const double scale =
+        double(core.pixelsPerPoint) * double(texture.getContentSize().width) / double(texture.pixelsWide());
+    if (!(scale > 0.0) || scale == core.pictureScale) return;
+    core.pictureScale = scale;
+    core.loader->setScale(scale);
+}
+
 SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& texture) {
+    followPictureScale(*core, texture);
     const DecodedImage pixels = core->loader->take(FileUtils::getInstance().fullPathForAsset(texture.path()));
     if (!pixels) return nullptr;
     SDL_Texture* made = nullptr;
@@ -110,6 +128,8 @@ SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& tex
     handle->texture = made;
     handle->width = pixels.width();
     handle->height = pixels.height();
+    handle->pictureWidth = pixels.pictureWidth;
+    handle->pictureHeight = pixels.pictureHeight;
     handle->opaque = pixels.opaque;
     handle->size = pixels.bytes();
     handle->made = core->decodes;
@@ -130,6 +150,23 @@ std::int64_t snap(float v) {
 // Texture coordinates: no picture is larger than kMaxImageSide pixels a side.
 int texelOf(float v) {
     return int(std::lround(std::clamp(double(v), -double(1 << 24), double(1 << 24))));
+}
+
+// A source rectangle's side in picture pixels [from, from + size) as texels of the texture made of it:
+// first texel and count.
+std::pair<int, int> texelsOf(float from, float size, int picture, int texture) {
+    const int first = texelOf(from);
+    const int count = texelOf(size);
+    if (picture == texture || picture <= 0) return {first, count};
+    const int start = PixelScaler::edge(first, picture, texture);
+    return {start, PixelScaler::edge(std::int64_t(first) + count, picture, texture) - start};
+}
+
+// Texels of the texture back to the picture's own pixels (for the copy log).
+std::pair<int, int> pictureOf(int texel, int texels, int picture, int texture) {
+    if (picture == texture || picture <= 0 || texels <= 0) return {texel, texels};
+    const int first = PixelScaler::sourceOf(texel, picture, texture);
+    return {first, PixelScaler::sourceOf(std::int64_t(texel) + texels - 1, picture, texture) + 1 - first};
 }
 
 }  // namespace
@@ -167,18 +204,39 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int wPx, int hPx, std:
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(std::shared_ptr<SDL_Window> window, int wPx,
                                                           int hPx, std::string* error,
-                                                          std::shared_ptr<ImageLoader> loader) {
+                                                          std::shared_ptr<ImageLoader> loader,
+                                                          const std::string& driver) {
     if (!window || wPx <= 0 || hPx <= 0) {
         if (error) *error = "no window or an empty frame";
         return nullptr;
     }
     auto core = std::make_shared<RendererCore>();
     core->window = std::move(window);
-    core->renderer =
-        SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!core->renderer)
+    if (!driver.empty()) {
+        int index = -1;
+        for (int i = 0; i < SDL_GetNumRenderDrivers() && index < 0; ++i) {
+            SDL_RendererInfo info{};
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && driver == info.name) index = i;
+        }
+        if (index < 0) {
+            if (error) *error = "SDL has no " + driver + " renderer";
+            return nullptr;
+        }
+        // The software renderer draws into the window's surface; without this SDL would show that
+        // surface through OpenGL, loading a GL driver the frame never needs.
+        if (driver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        core->renderer = SDL_CreateRenderer(core->window.get(), index, SDL_RENDERER_TARGETTEXTURE);
+        if (!core->renderer) {
+            setError(error, "cannot make the " + driver + " renderer for the window");
+            return nullptr;
+        }
+    } else {
         core->renderer =
-            SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!core->renderer)
+            core->renderer = SDL_CreateRenderer(core->window.get(), -1,
+                                                SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!core->renderer) {
         setError(error, "cannot make a renderer for the window");
         return nullptr;
@@ -322,9 +380,12 @@ void SdlRenderer::paintQuad(const Quad& quad) {
         const std::int64_t right = snap(std::max(px[0].x, px[1].x));
         const std::int64_t top = snap(std::min(px[0].y, px[3].y));
         const std::int64_t bottom = snap(std::max(px[0].y, px[3].y));
-        TexelSpan across{left, right - left, texelOf(src.origin.x), texelOf(src.size.width),
-                         px[1].x < px[0].x};
-        TexelSpan down{top, bottom - top, texelOf(src.origin.y), texelOf(src.size.height), px[3].y > px[0].y};
+        const auto [texelX, texelsX] =
+            texelsOf(src.origin.x, src.size.width, handle->pictureWidth, handle->width);
+        const auto [texelY, texelsY] =
+            texelsOf(src.origin.y, src.size.height, handle->pictureHeight, handle->height);
+        TexelSpan across{left, right - left, texelX, texelsX, px[1].x < px[0].x};
+        TexelSpan down{top, bottom - top, texelY, texelsY, px[3].y > px[0].y};
         // An opaque picture at full opacity covers what is under it: a plain copy, many times faster
         // than blending, with the same pixels.
         const bool blend = !(handle->opaque && quad.opacity == 255);
@@ -345,14 +406,19 @@ void SdlRenderer::paintQuad(const Quad& quad) {
                              SDL_RendererFlip(flip));
         else
             SDL_RenderCopy(core_->renderer, handle->texture, &from, &to);
-        if (core_->copyLog)
+        if (core_->copyLog) {
+            const auto [pictureX, pictureW] = pictureOf(from.x, from.w, handle->pictureWidth, handle->width);
+            const auto [pictureY, pictureH] =
+                pictureOf(from.y, from.h, handle->pictureHeight, handle->height);
             core_->copyLog->push_back(CopyRecord{texture->path(),
                                                  {from.x, from.y, from.w, from.h},
+                                                 {pictureX, pictureY, pictureW, pictureH},
                                                  {to.x, to.y, to.w, to.h},
                                                  flip,
                                                  quad.opacity,
                                                  blend,
                                                  decodedNow});
+        }
         return;
     }
 
@@ -365,10 +431,10 @@ void SdlRenderer::paintQuad(const Quad& quad) {
         maxY = std::max(maxY, p.y);
     }
     if (!(maxX > 0.f && maxY > 0.f && minX < float(core_->width) && minY < float(core_->height))) return;
-    const float u0 = src.origin.x / float(handle->width);
-    const float v0 = src.origin.y / float(handle->height);
-    const float u1 = (src.origin.x + src.size.width) / float(handle->width);
-    const float v1 = (src.origin.y + src.size.height) / float(handle->height);
+    const float u0 = src.origin.x / float(handle->pictureWidth);
+    const float v0 = src.origin.y / float(handle->pictureHeight);
+    const float u1 = (src.origin.x + src.size.width) / float(handle->pictureWidth);
+    const float v1 = (src.origin.y + src.size.height) / float(handle->pictureHeight);
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     const SDL_Color colour{255, 255, 255, quad.opacity};
     SDL_Vertex vertices[4];

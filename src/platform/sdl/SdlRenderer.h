@@ -28,7 +28,8 @@ Viewport letterbox(int frameW, int frameH, int outW, int outH);
 // One copy handed to SDL, as the benchmarks replay it in a plain SDL program.
 struct CopyRecord {
     std::string path;  // the picture's asset path
-    int from[4];       // source rectangle x, y, w, h in texture pixels
+    int from[4];       // source rectangle x, y, w, h in texture pixels, as handed to SDL
+    int picture[4];    // the same in the picture's own pixels (its file's)
     int to[4];         // destination rectangle in frame pixels
     int flip;          // SDL_RendererFlip bits
     unsigned char alpha;
@@ -51,8 +52,12 @@ struct Colour {
 // (the fade's black at its darkest): what lies under it would not change a pixel, and is only
 // decoded, as a drawn picture would be.
 // Pictures are decoded the first time they are drawn (or ahead, by the image loader, when the game
-// said it would draw them) and kept in the texture's handle. A picture that cannot be decoded draws
-// nothing and is not tried again.
+// said it would draw them) and kept in the texture's handle, resampled (nearest neighbour) to the
+// size they show at in the frame at a sprite scale of 1: the frame's pixels a design point over the
+// pack's pixels a design point. A picture drawn at that scale is then an unscaled copy, whatever the
+// frame's size; one drawn scaled by its sprite is scaled from the resampled texture. A picture that
+// cannot be decoded draws nothing and is not tried again. A renderer made for another frame size
+// decodes and resamples its own textures.
 class SdlRenderer : public Renderer {
   public:
     // A memory surface of wPx x hPx pixels drawn by the software renderer; null when SDL cannot make
@@ -60,11 +65,14 @@ class SdlRenderer : public Renderer {
     static std::unique_ptr<SdlRenderer> createOffscreen(int wPx, int hPx, std::string* error = nullptr,
                                                         std::shared_ptr<ImageLoader> loader = nullptr);
     // Draws into a frame of wPx x hPx pixels and presents it in the window at the end of each frame,
-    // with the first accelerated renderer SDL has for the window, else its software renderer.
+    // with SDL's render driver of that name ("software", "opengl", ...), or when the name is empty
+    // the first accelerated renderer SDL has for the window, else its software renderer. The
+    // software one presents through the window's own surface (X shared memory), not through OpenGL.
     // The window must outlive the renderer's use; it is kept alive by the shared pointer.
     static std::unique_ptr<SdlRenderer> createForWindow(std::shared_ptr<SDL_Window> window, int wPx, int hPx,
                                                         std::string* error = nullptr,
-                                                        std::shared_ptr<ImageLoader> loader = nullptr);
+                                                        std::shared_ptr<ImageLoader> loader = nullptr,
+                                                        const std::string& driver = "");
     ~SdlRenderer() override;
 
     void beginFrame(Size windowPoints, float pixelsPerPoint) override;
