@@ -87,6 +87,11 @@ std::string desktopUsage() {
            "  --seed N                seed of the game's random numbers (default 1, as musicom-run)\n"
            "  --mute                  no sound\n"
            "  --overlay               show the tester's overlay from the start\n"
+           "  --renderer NAME         what draws the window: auto (default: opengl when the machine has\n"
+           "                          a GPU whose OpenGL is not a software rasteriser such as llvmpipe,\n"
+           "                          else software), software (SDL's software renderer, shown through\n"
+           "                          X shared memory: the fastest without a GPU), opengl (SDL's OpenGL\n"
+           "                          renderer) or sdl (SDL's own choice: its first accelerated renderer)\n"
            "  --help                  this text\n"
            "\n"
            "Tester's options:\n"
@@ -103,6 +108,11 @@ std::string desktopUsage() {
            "\n"
            "Without a display, run it under a virtual X server:\n"
            "  xvfb-run -s \"-screen 0 1280x1024x24\" musicom-desktop\n";
+}
+
+std::string rendererChosenLine(const RendererPick& pick) {
+    return "\nOn this machine --renderer auto draws with " + rendererOptionName(pick.renderer) + ": " +
+           pick.reason + ".\n";
 }
 
 bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* error) {
@@ -125,6 +135,9 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* 
             o.mute = true;
         } else if (arg == "--overlay") {
             o.overlay = true;
+        } else if (arg == "--renderer") {
+            if (!value(v) || !parseRendererOption(v, o.renderer))
+                return fail("--renderer needs a renderer: " + rendererOptionNames());
         } else if (arg == "--window") {
             if (!value(v) || !parseFrameSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 960x720, " + frameSizeRule());

@@ -10,6 +10,7 @@
 #include "DesktopOptions.h"
 #include "GameInput.h"
 #include "InputRecorder.h"
+#include "RendererChoice.h"
 #include "app/NativeEntry.h"
 #include "common/AssetWatch.h"
 #include "common/ScriptFile.h"
@@ -20,6 +21,7 @@
 #include "overlay/OverlayPainter.h"
 #include "platform/FileUtils.h"
 #include "platform/FolderLock.h"
+#include "platform/sdl/GraphicsProbe.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -54,6 +56,9 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(desktopUsage().c_str(), stdout);
+        std::fputs(
+            rendererChosenLine(pickRenderer(RendererOption::Auto, platform::sdl::probeGraphics())).c_str(),
+            stdout);
         return 0;
     }
 
@@ -92,6 +97,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Asked before the window opens: the question about OpenGL is put in a child process.
+    const RendererPick renderer = pickRenderer(options.renderer, options.renderer == RendererOption::Auto
+                                                                     ? platform::sdl::probeGraphics()
+                                                                     : platform::sdl::GraphicsInfo{});
     auto window = platform::sdl::Window::open("Musicom", options.windowWidth, options.windowHeight, &error);
     if (!window) {
         std::fprintf(stderr,
@@ -101,7 +110,8 @@ int main(int argc, char** argv) {
                      kName, error.c_str(), kName);
         return 2;
     }
-    platform::Backend backend = window->makeBackend(!options.mute, &error);
+    platform::Backend backend =
+        window->makeBackend(!options.mute, &error, sdlRenderDriver(renderer.renderer));
     if (!backend.renderer) {
         std::fprintf(stderr, "%s: cannot draw into the window: %s\n", kName, error.c_str());
         return 1;

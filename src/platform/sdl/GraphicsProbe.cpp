@@ -14,6 +14,8 @@ namespace platform::sdl {
 namespace {
 
 bool canOpenRenderNode() {
+    // NVIDIA's own driver without its DRM module has no render node, only its control device.
+    if (::access("/dev/nvidiactl", R_OK | W_OK) == 0) return true;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
         if (entry.path().filename().string().rfind("renderD", 0) != 0) continue;
