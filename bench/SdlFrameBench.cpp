@@ -1,7 +1,9 @@
 // Our frame against a plain SDL program drawing the same textures in the same order (RawSdlProgram),
 // measured in one run, with the scale-2 pack and SDL's software renderer (as under Xvfb and on
-// machines without a GPU). Each line gives both times, their ratio, and whether the two frames are
-// the same pixels.
+// machines without a GPU), at the pack's own size and at two larger frames. The plain program loads
+// each picture at its own size and SDL scales it in every copy; ours draws pictures resampled to
+// the frame's scale once. Each line gives both times, their ratio, and how the two frames' pixels
+// differ (blends round differently in scaled and unscaled copies).
 //   build/bench/SdlFrameBench [ASSET_DIR]
 #include <cstdio>
 #include <filesystem>
@@ -84,13 +86,16 @@ int main(int argc, char** argv) {
     bench::drawWithSdl();
     const std::vector<Scene> scenes = {
         {"menu", [](HeadlessGame& g) { g.step(1100); }},
+        {"play frame, screen 12", [](HeadlessGame& g) { g.play(0) && g.warp(12); }},
         {"play frame, screen 13", [](HeadlessGame& g) { g.play(0) && g.warp(13); }},
         {"play frame, screen 37 (darkness)", [](HeadlessGame& g) { g.play(0) && g.warp(37); }},
         {"play frame, screen 50", [](HeadlessGame& g) { g.play(0) && g.warp(50); }},
         {"play frame, screen 40", [](HeadlessGame& g) { g.play(0) && g.warp(40); }},
     };
-    std::printf("median frame times, SDL software renderer, frame drawn by the game and by plain SDL\n");
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{640, 480}, {960, 720}})
+    std::printf(
+        "median frame times, SDL software renderer, frame drawn by the game (pictures resampled to the "
+        "frame's scale once) and by plain SDL (scaling them in every copy); ours / SDL\n");
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{640, 480}, {960, 720}, {1920, 1080}})
         for (const Scene& scene : scenes) measure(assets, scene, w, h);
     return 0;
 }

@@ -73,12 +73,12 @@ TEST(PixelScaler, ResampleKeepsThePictureSizeAndLeavesTooLargeOrSameSizePictures
         image.pictureWidth = 64;
         image.pictureHeight = 24;
         image.opaque = true;
-        const platform::sdl::DecodedImage out = PixelScaler::resample(std::move(image), c.scale);
+        const platform::sdl::DecodedImage out = PixelScaler::resample(std::move(image), {c.scale, c.scale});
         ASSERT_TRUE(out);
         EXPECT_EQ(out.width(), c.w);
         EXPECT_EQ(out.height(), c.h);
         EXPECT_EQ(out.pictureWidth, 64);
-        EXPECT_EQ(out.scale, c.scale);  // made for that scale, so not made again for it
+        EXPECT_EQ(out.scale.x, c.scale);  // made for that scale, so not made again for it
         EXPECT_TRUE(out.opaque);
     }
 }

@@ -334,6 +334,35 @@ TEST_F(SdlSceneTest, QuadsUnderAnOpaquePictureFillingTheFrameAreNotDrawn) {
     sdl::currentRenderer()->setCopyLog(nullptr);
 }
 
+// Opaque pictures filling the frame's height side by side hide the frame's black; a column between
+// them left uncovered is black again, not what the frame before showed there.
+TEST_F(SdlSceneTest, AFrameOpaquePicturesCoverSideBySideIsNotClearedAndAGapBetweenThemIs) {
+    writePicture(dir_ / "Images/red.png", std::vector<std::string>(24, std::string(32, 'R')));
+    writePicture(dir_ / "Images/green.png", std::vector<std::string>(24, std::string(16, 'G')));
+    writePicture(dir_ / "Images/blue.png", std::vector<std::string>(24, std::string(16, 'B')));
+    for (const float blueAt : {160.f, 170.f}) {
+        SCOPED_TRACE(blueAt);
+        scene_->removeAllChildren();
+        add("Images/red.png", 0, 0);
+        frame();
+        scene_->removeAllChildren();
+        add("Images/blue.png", blueAt, 0);  // drawn first: the order does not matter
+        add("Images/green.png", 0, 0);
+        frame();  // decoded by this frame's draw
+        scene_->removeAllChildren();
+        add("Images/red.png", 0, 0);
+        frame();
+        scene_->removeAllChildren();
+        add("Images/blue.png", blueAt, 0);
+        add("Images/green.png", 0, 0);
+        const auto rows = frame();
+        const std::string expected = blueAt == 160.f ? std::string(16, 'G') + std::string(16, 'B')
+                                                     : std::string(16, 'G') + "." + std::string(15, 'B');
+        EXPECT_EQ(rows[0], expected);
+        EXPECT_EQ(rows[23], expected);
+    }
+}
+
 TEST_F(SdlSceneTest, PicturesAskedForAheadAreDecodedOffTheFrameAndDrawnTheSame) {
     writePicture(dir_ / "Images/red.png", {"RR", "RR"});
     writePicture(dir_ / "Images/blue.png", {"BBBB", "BBBB"});

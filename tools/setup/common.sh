@@ -6,7 +6,7 @@ MUSICOM_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev
-  default-jdk-headless xvfb xauth
+  default-jdk-headless xvfb xauth time
 )
 
 musicom_install_packages() {

@@ -8,6 +8,13 @@ struct SDL_Surface;
 
 namespace platform::sdl {
 
+// Pixels of a resampled picture a pixel of the picture, across and down.
+struct PictureScale {
+    double x = 1.0;
+    double y = 1.0;
+    bool operator==(const PictureScale&) const = default;
+};
+
 // Decoded pixels, ready to become a texture of any SDL renderer without a further conversion:
 // 32 bits a pixel, with an alpha channel (ABGR8888 or ARGB8888) when the picture has one, else
 // RGB888. Empty when the file could not be decoded. The pixels may be the picture resampled to
@@ -23,7 +30,7 @@ struct DecodedImage {
     int pictureWidth = 0;
     int pictureHeight = 0;
     // The scale it was made for (PixelScaler::resample); 1 for the picture as decoded.
-    double scale = 1.0;
+    PictureScale scale;
 
     explicit operator bool() const { return surface != nullptr; }
     // The size of the pixels held.

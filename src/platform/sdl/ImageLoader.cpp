@@ -57,24 +57,24 @@ void ImageLoader::addPrefetch(const std::string& file) {
     changed_.notify_all();
 }
 
-void ImageLoader::setScale(double scale) {
+void ImageLoader::setScale(PictureScale scale) {
     std::lock_guard<std::mutex> lock(mutex_);
     scale_ = scale;
 }
 
-double ImageLoader::scale() const {
+PictureScale ImageLoader::scale() const {
     std::lock_guard<std::mutex> lock(mutex_);
     return scale_;
 }
 
-DecodedImage ImageLoader::decodeNow(const std::string& file, double scale) {
+DecodedImage ImageLoader::decodeNow(const std::string& file, PictureScale scale) {
     DecodedImage image = ImageDecoder::decodeFile(file);
-    if (image && scale != 1.0) image = PixelScaler::resample(std::move(image), scale);
+    if (image && !(scale == PictureScale{})) image = PixelScaler::resample(std::move(image), scale);
     return image;
 }
 
 DecodedImage ImageLoader::take(const std::string& file) {
-    double scale = 1.0;
+    PictureScale scale;
     {
         std::unique_lock<std::mutex> lock(mutex_);
         scale = scale_;
@@ -127,7 +127,7 @@ unsigned long ImageLoader::decodedWhenTaken() const {
 }
 
 bool ImageLoader::workAvailable() const {
-    const double larger = std::max(1.0, scale_ * scale_);
+    const double larger = std::max(1.0, scale_.x * scale_.y);
     return !queue_.empty() && double(readyBytes_) < double(budget_) * larger;
 }
 
@@ -153,7 +153,7 @@ void ImageLoader::work() {
         const std::string file = queue_.front();
         queue_.pop_front();
         entries_[file].state = State::Decoding;
-        const double scale = scale_;
+        const PictureScale scale = scale_;
         lock.unlock();
         DecodedImage image = decodeNow(file, scale);
         lock.lock();

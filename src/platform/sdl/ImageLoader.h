@@ -43,8 +43,8 @@ class ImageLoader {
     DecodedImage take(const std::string& file);
     // Pixels a picture pixel that decoded pictures are resampled to (PixelScaler::resample);
     // 1 (their own size) until set. Pictures decoded ahead at another scale are decoded again.
-    void setScale(double scale);
-    double scale() const;
+    void setScale(PictureScale scale);
+    PictureScale scale() const;
 
     // Bytes of the pictures decoded ahead and not taken yet.
     std::size_t readyBytes() const;
@@ -63,7 +63,7 @@ class ImageLoader {
     };
 
     void add(const std::string& file);
-    DecodedImage decodeNow(const std::string& file, double scale);
+    DecodedImage decodeNow(const std::string& file, PictureScale scale);
     void work();
     bool workAvailable() const;
 
@@ -74,7 +74,7 @@ class ImageLoader {
     std::map<std::string, Entry> entries_;
     std::set<std::string> failed_;
     std::size_t readyBytes_ = 0;
-    double scale_ = 1.0;
+    PictureScale scale_;
     unsigned long decodedAhead_ = 0;
     unsigned long decodedWhenTaken_ = 0;
     bool stopping_ = false;

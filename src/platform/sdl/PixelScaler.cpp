@@ -57,11 +57,11 @@ SDL_Surface* PixelScaler::scale(SDL_Surface* source, int w, int h) {
     return out;
 }
 
-DecodedImage PixelScaler::resample(DecodedImage image, double scale) {
-    if (!image || !(scale > 0.0)) return image;
+DecodedImage PixelScaler::resample(DecodedImage image, PictureScale scale) {
+    if (!image || !(scale.x > 0.0) || !(scale.y > 0.0)) return image;
     image.scale = scale;
-    const double w = std::round(image.pictureWidth * scale);
-    const double h = std::round(image.pictureHeight * scale);
+    const double w = std::round(image.pictureWidth * scale.x);
+    const double h = std::round(image.pictureHeight * scale.y);
     if (w < 1 || h < 1 || w > kMaxResampledSide || h > kMaxResampledSide) return image;
     if (int(w) == image.width() && int(h) == image.height()) return image;
     SDL_Surface* scaled = PixelScaler::scale(image.surface.get(), int(w), int(h));

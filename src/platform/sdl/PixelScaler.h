@@ -23,9 +23,9 @@ class PixelScaler {
     // The source pixel that pixel i of the resampled picture shows.
     static int sourceOf(std::int64_t i, int from, int to);
     // A picture as decoded resampled (nearest neighbour, PixelScaler) to `scale` pixels a picture
-    // pixel, each side rounded to whole pixels; as it is when that is its own size, or when a side
-    // would be above kMaxResampledSide (then scaled when drawn). Empty when memory runs out.
-    static DecodedImage resample(DecodedImage image, double scale);
+    // pixel across and down, each side rounded to whole pixels; as it is when that is its own size, or when a
+    // side would be above kMaxResampledSide (then scaled when drawn). Empty when memory runs out.
+    static DecodedImage resample(DecodedImage image, PictureScale scale);
     static constexpr int kMaxResampledSide = 8192;
 };
 

@@ -28,13 +28,16 @@ struct RendererCore {
     int height = 0;
     float pixelsPerPoint = 1.f;
     float flipHeight = 0.f;
-    // Frame pixels a picture pixel at a sprite scale of 1, which pictures are resampled to when decoded.
-    double pictureScale = 1.0;
+    // Frame pixels a picture pixel that pictures are resampled to when decoded: those of the pictures
+    // that fill the frame's height (the screens' backgrounds), else those of a sprite at scale 1.
+    PictureScale pictureScale;
+    PictureScale frameFillerScale{0.0, 0.0};  // none until such a picture is drawn
     unsigned long decodes = 0;
     std::vector<CopyRecord>* copyLog = nullptr;
     SdlRenderer::OverlayPainter overlay;
     // The quads of the frame being visited, drawn at its end.
     std::vector<Quad> pending;
+    std::vector<std::pair<std::int64_t, std::int64_t>> opaqueSpans;  // reused by each frame
     // Textures let go of, freed a few at a time after the frames that follow: freeing the pixels of
     // a whole screen at once (the intro room's 166 frames) would take a frame's time by itself.
     struct Retired {
@@ -101,11 +104,26 @@ void setError(std::string* error, const std::string& what) {
 
 // Pictures are resampled to the size they show at in the frame at a sprite scale of 1, so that most
 // copies are not scaled: a frame then costs what its pixels cost, whatever the frame's size.
+// Frame pixels a picture pixel of a sprite at scale 1.
+double unitScale(const RendererCore& core, const Texture& texture) {
+    if (texture.pixelsWide() <= 0) return 0.0;
+    return double(core.pixelsPerPoint) * double(texture.getContentSize().width) /
+           double(texture.pixelsWide());
+}
+
+// Within 2 % of the scale of a sprite at scale 1: a layer fitted to the frame's width (a wide frame
+// whose design area is not a whole number of points) scales its pictures by a little more.
+bool nearUnitScale(double scale, double unit) {
+    return unit > 0.0 && std::abs(scale / unit - 1.0) < 0.02;
+}
+
 void followPictureScale(RendererCore& core, const Texture& texture) {
-    if (texture.pixelsWide() <= 0) return;
-    const double scale =
-        double(core.pixelsPerPoint) * double(texture.getContentSize().width) / double(texture.pixelsWide());
-    if (!(scale > 0.0) || scale == core.pictureScale) return;
+    const double unit = unitScale(core, texture);
+    if (!(unit > 0.0)) return;
+    PictureScale scale{unit, unit};
+    if (nearUnitScale(core.frameFillerScale.x, unit) && nearUnitScale(core.frameFillerScale.y, unit))
+        scale = core.frameFillerScale;
+    if (scale == core.pictureScale) return;
     core.pictureScale = scale;
     core.loader->setScale(scale);
 }
@@ -297,9 +315,6 @@ void SdlRenderer::beginFrame(Size windowPoints, float pixelsPerPoint) {
     core_->pixelsPerPoint = pixelsPerPoint;
     core_->flipHeight = windowPoints.height * pixelsPerPoint;
     if (core_->target) SDL_SetRenderTarget(core_->renderer, core_->target);
-    SDL_SetRenderDrawBlendMode(core_->renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(core_->renderer);
     if (core_->copyLog) core_->copyLog->clear();
     core_->pending.clear();
 }
@@ -329,6 +344,24 @@ FrameCorners frameCorners(const RendererCore& core, const Quad& quad) {
     return c;
 }
 
+// A picture filling the frame's height at about the scale of a sprite at scale 1 sets the scale
+// pictures are resampled to: the screens' backgrounds, which cost the most, are then plain copies.
+// Changes below a thousandth are ignored, so that float noise does not decode pictures again.
+void noteFrameFiller(RendererCore& core, const Quad& quad) {
+    const FrameCorners corners = frameCorners(core, quad);
+    const SDL_FPoint* px = corners.px;
+    const Rect& src = quad.sourcePixels;
+    if (!corners.upright() || src.size.width < 1.f || src.size.height < 1.f) return;
+    if (snap(std::min(px[0].y, px[3].y)) > 0 || snap(std::max(px[0].y, px[3].y)) < core.height) return;
+    const double unit = unitScale(core, *quad.texture);
+    const double x = std::abs(double(px[1].x) - double(px[0].x)) / double(src.size.width);
+    const double y = std::abs(double(px[3].y) - double(px[0].y)) / double(src.size.height);
+    if (!nearUnitScale(x, unit) || !nearUnitScale(y, unit)) return;
+    const PictureScale& known = core.frameFillerScale;
+    if (std::abs(x - known.x) < 1e-3 * unit && std::abs(y - known.y) < 1e-3 * unit) return;
+    core.frameFillerScale = {x, y};
+}
+
 // The texture's pixels made for this renderer: decoded now (or taken from the loader) unless they
 // are already; null when the picture cannot be decoded.
 SdlTextureHandle* decoded(const std::shared_ptr<RendererCore>& core, Texture& texture,
@@ -347,6 +380,32 @@ SdlTextureHandle* decoded(const std::shared_ptr<RendererCore>& core, Texture& te
 }
 
 }  // namespace
+
+bool SdlRenderer::opaqueSpansCoverFrame(std::size_t first) const {
+    std::vector<std::pair<std::int64_t, std::int64_t>>& spans = core_->opaqueSpans;
+    spans.clear();
+    for (std::size_t i = first; i < core_->pending.size(); ++i) {
+        const Quad& quad = core_->pending[i];
+        if (quad.opacity != 255) continue;
+        const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
+        if (!handle || !handle->opaque || handle->owner.lock() != core_) continue;
+        const FrameCorners corners = frameCorners(*core_, quad);
+        const SDL_FPoint* px = corners.px;
+        const Rect& src = quad.sourcePixels;
+        if (!corners.upright() || src.size.width < 1.f || src.size.height < 1.f) continue;
+        // The same edges as the copy's.
+        if (snap(std::min(px[0].y, px[3].y)) > 0 || snap(std::max(px[0].y, px[3].y)) < core_->height)
+            continue;
+        spans.emplace_back(snap(std::min(px[0].x, px[1].x)), snap(std::max(px[0].x, px[1].x)));
+    }
+    std::sort(spans.begin(), spans.end());
+    std::int64_t covered = 0;
+    for (const auto& [from, to] : spans) {
+        if (from > covered) break;
+        covered = std::max(covered, to);
+    }
+    return covered >= core_->width;
+}
 
 bool SdlRenderer::coversFrame(const Quad& quad) const {
     if (quad.opacity != 255) return false;
@@ -488,7 +547,14 @@ void SdlRenderer::endFrame() {
     if (first > 0) --first;
     // What the cover hides is still made ready, as a drawn picture would be: the frame that shows it
     // then only draws.
+    for (const Quad& quad : core_->pending) noteFrameFiller(*core_, quad);
     for (std::size_t i = 0; i < first; ++i) decoded(core_, *core_->pending[i].texture);
+    // The frame starts black, unless opaque pictures drawn over it hide every pixel of it.
+    if (!opaqueSpansCoverFrame(first)) {
+        SDL_SetRenderDrawBlendMode(core_->renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(core_->renderer);
+    }
     for (std::size_t i = first; i < core_->pending.size(); ++i) paintQuad(core_->pending[i]);
     core_->pending.clear();
     if (core_->overlay) core_->overlay(*this);

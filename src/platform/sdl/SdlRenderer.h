@@ -47,7 +47,8 @@ struct Colour {
 // corners arrive in window design points, origin bottom-left, y up; they are mapped to pixels with the
 // pixels-per-point of beginFrame and flipped so that y grows downward. Each quad is clipped to the
 // frame on texel boundaries before SDL sees it, so a picture scaled far past the frame costs only
-// what shows. Opaque pictures drawn at full opacity are copied without blending. A frame's quads are
+// what shows. Opaque pictures drawn at full opacity are copied without blending. The frame is
+// cleared to black, unless opaque pictures filling its height cover it side by side. A frame's quads are
 // handed to SDL at its end, from the last one that covers the whole frame with an opaque picture
 // (the fade's black at its darkest): what lies under it would not change a pixel, and is only
 // decoded, as a drawn picture would be.
@@ -113,6 +114,10 @@ class SdlRenderer : public Renderer {
     void paintQuad(const Quad& quad);
     // The quad fills the frame with an opaque picture already decoded here.
     bool coversFrame(const Quad& quad) const;
+    // The opaque pictures already decoded here among the quads from `first` on that fill the frame's
+    // height fill its width too, side by side (a background between two bands): no pixel of the
+    // frame's black would show.
+    bool opaqueSpansCoverFrame(std::size_t first) const;
     explicit SdlRenderer(std::shared_ptr<RendererCore> core);
     std::shared_ptr<RendererCore> core_;
 };
