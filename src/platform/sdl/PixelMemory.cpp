@@ -25,7 +25,7 @@ struct Allocator {
     std::unordered_map<void*, std::size_t> mapped;
 
     void* map(std::size_t size) {
-        void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (block == MAP_FAILED) return nullptr;
         std::lock_guard<std::mutex> lock(mutex);
         mapped.emplace(block, size);

@@ -33,6 +33,7 @@ struct RendererCore {
     PictureScale pictureScale;
     PictureScale frameFillerScale{0.0, 0.0};  // none until such a picture is drawn
     unsigned long decodes = 0;
+    unsigned long decodesBeforeFrame = 0;
     std::vector<CopyRecord>* copyLog = nullptr;
     SdlRenderer::OverlayPainter overlay;
     // The quads of the frame being visited, drawn at its end.
@@ -316,6 +317,7 @@ void SdlRenderer::beginFrame(Size windowPoints, float pixelsPerPoint) {
     core_->flipHeight = windowPoints.height * pixelsPerPoint;
     if (core_->target) SDL_SetRenderTarget(core_->renderer, core_->target);
     if (core_->copyLog) core_->copyLog->clear();
+    core_->decodesBeforeFrame = core_->decodes;
     core_->pending.clear();
 }
 
@@ -560,7 +562,7 @@ void SdlRenderer::endFrame() {
     if (core_->overlay) core_->overlay(*this);
     if (!core_->target) {
         SDL_RenderFlush(core_->renderer);
-        core_->freeRetired(kFreeBudgetMs);
+        freeRetiredAfterFrame();
         return;
     }
     SDL_SetRenderTarget(core_->renderer, nullptr);
@@ -570,7 +572,13 @@ void SdlRenderer::endFrame() {
     const SDL_Rect dest{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderCopy(core_->renderer, core_->target, nullptr, &dest);
     SDL_RenderPresent(core_->renderer);
-    core_->freeRetired(kFreeBudgetMs);
+    freeRetiredAfterFrame();
+}
+
+void SdlRenderer::freeRetiredAfterFrame() {
+    // A frame that made textures (a screen change) has spent its time already: what was let go of
+    // waits for the frames after it.
+    if (core_->decodes == core_->decodesBeforeFrame) core_->freeRetired(kFreeBudgetMs);
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& file) {

@@ -118,6 +118,7 @@ class SdlRenderer : public Renderer {
     // height fill its width too, side by side (a background between two bands): no pixel of the
     // frame's black would show.
     bool opaqueSpansCoverFrame(std::size_t first) const;
+    void freeRetiredAfterFrame();
     explicit SdlRenderer(std::shared_ptr<RendererCore> core);
     std::shared_ptr<RendererCore> core_;
 };
