@@ -127,8 +127,7 @@ unsigned long ImageLoader::decodedWhenTaken() const {
 }
 
 bool ImageLoader::workAvailable() const {
-    const double larger = std::max(1.0, scale_.x * scale_.y);
-    return !queue_.empty() && double(readyBytes_) < double(budget_) * larger;
+    return !queue_.empty() && readyBytes_ < budget_;
 }
 
 void ImageLoader::waitIdle() {

@@ -24,8 +24,8 @@ class ImageLoader {
   public:
     // Decoded pictures waiting to be drawn are held up to this many bytes (thirteen full-screen
     // pictures of the scale-2 pack); past it the worker waits until the renderer takes some, so a
-    // long list streams, a few pictures ahead of the drawing. The budget counts the pictures at their
-    // own size: resampled larger, they may hold as many times more.
+    // long list streams, a few pictures ahead of the drawing. The budget counts the bytes held, of
+    // pictures resampled larger too (six full-screen pictures at 960 x 720), to bound the memory.
     static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;
 
     explicit ImageLoader(std::size_t budget = kDefaultBudget);
