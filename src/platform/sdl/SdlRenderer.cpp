@@ -103,8 +103,6 @@ void setError(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
 }
 
-// Pictures are resampled to the size they show at in the frame at a sprite scale of 1, so that most
-// copies are not scaled: a frame then costs what its pixels cost, whatever the frame's size.
 // Frame pixels a picture pixel of a sprite at scale 1.
 double unitScale(const RendererCore& core, const Texture& texture) {
     if (texture.pixelsWide() <= 0) return 0.0;
@@ -118,6 +116,8 @@ bool nearUnitScale(double scale, double unit) {
     return unit > 0.0 && std::abs(scale / unit - 1.0) < 0.02;
 }
 
+// Pictures are resampled to the size they show at in the frame, so that most copies are not scaled:
+// a frame then costs what its pixels cost, whatever the frame's size. Tells the loader that scale.
 void followPictureScale(RendererCore& core, const Texture& texture) {
     const double unit = unitScale(core, texture);
     if (!(unit > 0.0)) return;
