@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -86,21 +87,39 @@ inline int activeScreen() {
     return MainScene::mainScene ? int(MainScene::mainScene->activeScreen) : -1;
 }
 
-// Pixels that differ between two PNG files of the same size; -1 when they cannot be compared.
-inline long differingPixels(const std::string& a, const std::string& b) {
+// How two PNG files of the same size differ: pixels that differ, and by how much at most in one
+// colour channel; pixels -1 when they cannot be compared.
+struct PixelDifference {
+    long pixels = -1;
+    int most = 0;
+    std::string describe() const {
+        if (pixels < 0) return "cannot compare";
+        if (pixels == 0) return "same pixels";
+        return std::to_string(pixels) + " pixels differ, by at most " + std::to_string(most);
+    }
+};
+
+inline PixelDifference differingPixels(const std::string& a, const std::string& b) {
     SDL_Surface* la = IMG_Load(a.c_str());
     SDL_Surface* lb = IMG_Load(b.c_str());
-    long differ = -1;
+    PixelDifference differ;
     if (la && lb && la->w == lb->w && la->h == lb->h) {
         SDL_Surface* ca = SDL_ConvertSurfaceFormat(la, SDL_PIXELFORMAT_RGB888, 0);
         SDL_Surface* cb = SDL_ConvertSurfaceFormat(lb, SDL_PIXELFORMAT_RGB888, 0);
-        differ = 0;
+        differ.pixels = 0;
         for (int y = 0; y < ca->h; ++y) {
             const auto* ra =
                 reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(ca->pixels) + y * ca->pitch);
             const auto* rb =
                 reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(cb->pixels) + y * cb->pitch);
-            for (int x = 0; x < ca->w; ++x) differ += (ra[x] & 0xFFFFFF) != (rb[x] & 0xFFFFFF);
+            for (int x = 0; x < ca->w; ++x) {
+                int most = 0;
+                for (int shift = 0; shift < 24; shift += 8)
+                    most =
+                        std::max(most, std::abs(int((ra[x] >> shift) & 0xFF) - int((rb[x] >> shift) & 0xFF)));
+                differ.pixels += most > 0;
+                differ.most = std::max(differ.most, most);
+            }
         }
         SDL_FreeSurface(ca);
         SDL_FreeSurface(cb);

@@ -1,7 +1,9 @@
 // Our frame against a plain SDL program drawing the same textures in the same order (RawSdlProgram),
 // measured in one run, with the scale-2 pack and SDL's software renderer (as under Xvfb and on
-// machines without a GPU). Each line gives both times, their ratio, and whether the two frames are
-// the same pixels.
+// machines without a GPU), at the pack's own size and at two larger frames. The plain program loads
+// each picture at its own size and SDL scales it in every copy; ours draws pictures resampled to
+// the frame's scale once. Each line gives both times, their ratio, and how the two frames' pixels
+// differ (blends round differently in scaled and unscaled copies).
 //   build/bench/SdlFrameBench [ASSET_DIR]
 #include <cstdio>
 #include <filesystem>
@@ -35,7 +37,7 @@ void measure(const std::string& assets, const Scene& scene, int w, int h) {
     std::vector<RawSdlProgram::Copy> copies;
     for (const platform::sdl::CopyRecord& r : log)
         copies.push_back({platform::FileUtils::getInstance().fullPathForAsset(r.path),
-                          {r.from[0], r.from[1], r.from[2], r.from[3]},
+                          {r.picture[0], r.picture[1], r.picture[2], r.picture[3]},
                           {r.to[0], r.to[1], r.to[2], r.to[3]},
                           r.flip,
                           r.alpha});
@@ -50,7 +52,7 @@ void measure(const std::string& assets, const Scene& scene, int w, int h) {
     game.screenshot(ours);
     raw.drawFrame();
     raw.save(theirs);
-    const long differ = bench::differingPixels(ours, theirs);
+    const bench::PixelDifference differ = bench::differingPixels(ours, theirs);
     std::filesystem::remove(ours);
     std::filesystem::remove(theirs);
 
@@ -70,8 +72,7 @@ void measure(const std::string& assets, const Scene& scene, int w, int h) {
     }
     const double o = bench::median(ourTimes), r = bench::median(rawTimes);
     std::printf("%-34s %4dx%-4d %3zu copies  ours %6.3f ms  raw SDL %6.3f ms  %5.2f x  %s\n", scene.name, w,
-                h, copies.size(), o, r, o / r,
-                differ == 0 ? "same pixels" : (std::to_string(differ) + " pixels differ").c_str());
+                h, copies.size(), o, r, o / r, differ.describe().c_str());
 }
 
 }  // namespace
@@ -85,13 +86,16 @@ int main(int argc, char** argv) {
     bench::drawWithSdl();
     const std::vector<Scene> scenes = {
         {"menu", [](HeadlessGame& g) { g.step(1100); }},
+        {"play frame, screen 12", [](HeadlessGame& g) { g.play(0) && g.warp(12); }},
         {"play frame, screen 13", [](HeadlessGame& g) { g.play(0) && g.warp(13); }},
         {"play frame, screen 37 (darkness)", [](HeadlessGame& g) { g.play(0) && g.warp(37); }},
         {"play frame, screen 50", [](HeadlessGame& g) { g.play(0) && g.warp(50); }},
         {"play frame, screen 40", [](HeadlessGame& g) { g.play(0) && g.warp(40); }},
     };
-    std::printf("median frame times, SDL software renderer, frame drawn by the game and by plain SDL\n");
-    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{640, 480}, {960, 720}})
+    std::printf(
+        "median frame times, SDL software renderer, frame drawn by the game (pictures resampled to the "
+        "frame's scale once) and by plain SDL (scaling them in every copy); ours / SDL\n");
+    for (const auto& [w, h] : std::vector<std::pair<int, int>>{{640, 480}, {960, 720}, {1920, 1080}})
         for (const Scene& scene : scenes) measure(assets, scene, w, h);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The memory a window costs before the game draws anything in it: SDL, the display connection and
-// the graphics driver of the renderer the desktop game picks (the first accelerated one, else the
-// software one), a 960 x 720 window and a frame-sized render target, 60 frames presented. Subtract
-// it from musicom-desktop's peak to get the game's own share.
+// the graphics driver of SDL's default renderer (the first accelerated one, else the software one:
+// what musicom-desktop --renderer sdl draws with), a 960 x 720 window and a frame-sized render
+// target, 60 frames presented. Subtract it from that game's peak to get the game's own share.
 //   build/bench/SdlWindowBaseline     (under xvfb-run without a display)
 #include <SDL2/SDL.h>
 #include <sys/resource.h>

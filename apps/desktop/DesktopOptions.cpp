@@ -86,9 +86,14 @@ std::string desktopUsage() {
            "                          (with --play 0 --warp 39 the window opens on screen 39)\n"
            "  --seed N                seed of the game's random numbers (default 1, as musicom-run)\n"
            "  --mute                  no sound\n"
-           "  --renderer NAME         sdl (default: SDL's renderer) or gles (OpenGL ES 2 in a context\n"
-           "                          SDL makes, as the phone library draws; no tester's overlay)\n"
            "  --overlay               show the tester's overlay from the start\n"
+           "  --renderer NAME         what draws the window: auto (default: opengl when the machine has\n"
+           "                          a GPU whose OpenGL is not a software rasteriser such as llvmpipe,\n"
+           "                          else software), software (SDL's software renderer, shown through\n"
+           "                          X shared memory: the fastest without a GPU), opengl (SDL's OpenGL\n"
+           "                          renderer), sdl (SDL's own choice: its first accelerated renderer)\n"
+           "                          or gles (OpenGL ES 2 in a context SDL makes, drawn as the phone\n"
+           "                          library draws; no tester's overlay)\n"
            "  --help                  this text\n"
            "\n"
            "Tester's options:\n"
@@ -108,6 +113,11 @@ std::string desktopUsage() {
            "  xvfb-run -s \"-screen 0 1280x1024x24\" musicom-desktop\n";
 }
 
+std::string rendererChosenLine(const RendererPick& pick) {
+    return "\nOn this machine --renderer auto draws with " + rendererOptionName(pick.renderer) + ": " +
+           pick.reason + ".\n";
+}
+
 bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* error) {
     o.assetDir = MUSICOM_DEFAULT_ASSETS;
     auto fail = [&](const std::string& message) {
@@ -124,13 +134,13 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& o, std::string* 
         std::string v;
         if (arg == "--help" || arg == "-h") {
             o.help = true;
-        } else if (arg == "--renderer") {
-            if (!value(o.renderer) || (o.renderer != "sdl" && o.renderer != "gles"))
-                return fail("--renderer needs sdl or gles");
         } else if (arg == "--mute") {
             o.mute = true;
         } else if (arg == "--overlay") {
             o.overlay = true;
+        } else if (arg == "--renderer") {
+            if (!value(v) || !parseRendererOption(v, o.renderer))
+                return fail("--renderer needs a renderer: " + rendererOptionNames());
         } else if (arg == "--window") {
             if (!value(v) || !parseFrameSize(v, o.windowWidth, o.windowHeight))
                 return fail("--window needs a size like 960x720, " + frameSizeRule());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "RendererChoice.h"
 #include "platform/sdl/SdlWindow.h"
 
 // A key pressed by a tester's option after a frame, as if from the keyboard.
@@ -23,8 +24,8 @@ struct DesktopOptions {
     int warpScreen = 0;  // 0: none
     long seed = 1;
     bool mute = false;
-    std::string renderer = "sdl";  // --renderer: sdl (SDL's renderer) or gles (OpenGL ES 2)
-    bool overlay = false;          // the tester's overlay shown from the start (F3 toggles it)
+    bool overlay = false;  // the tester's overlay shown from the start (F3 toggles it)
+    RendererOption renderer = RendererOption::Auto;
     // Tester's options.
     long screenshotAfter = -1;  // frame after which F12 is pressed, -1 for never
     std::string screenshotFile;
@@ -36,6 +37,8 @@ struct DesktopOptions {
 // Parses argv; on a fault returns false with the message in *error.
 bool parseDesktopOptions(int argc, char** argv, DesktopOptions& options, std::string* error);
 std::string desktopUsage();
+// The line of --help that says which renderer auto picks on this machine, and why.
+std::string rendererChosenLine(const RendererPick& pick);
 // The XDG data directory of the game: $XDG_DATA_HOME/musicom, else ~/.local/share/musicom; empty
 // when neither can be found.
 std::string defaultSaveDir();

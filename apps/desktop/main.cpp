@@ -11,6 +11,7 @@
 #include "GameInput.h"
 #include "GlesWindow.h"
 #include "InputRecorder.h"
+#include "RendererChoice.h"
 #include "app/NativeEntry.h"
 #include "common/AssetWatch.h"
 #include "common/ScriptFile.h"
@@ -21,6 +22,7 @@
 #include "overlay/OverlayPainter.h"
 #include "platform/FileUtils.h"
 #include "platform/FolderLock.h"
+#include "platform/sdl/GraphicsProbe.h"
 #include "platform/sdl/SdlBackend.h"
 
 namespace {
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(desktopUsage().c_str(), stdout);
+        std::fputs(
+            rendererChosenLine(pickRenderer(RendererOption::Auto, platform::sdl::probeGraphics())).c_str(),
+            stdout);
         return 0;
     }
 
@@ -93,7 +98,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const bool gles = options.renderer == "gles";
+    // Asked before the window opens: the question about OpenGL is put in a child process.
+    const RendererPick renderer = pickRenderer(options.renderer, options.renderer == RendererOption::Auto
+                                                                     ? platform::sdl::probeGraphics()
+                                                                     : platform::sdl::GraphicsInfo{});
+    const bool gles = renderer.renderer == RendererOption::Gles;
     auto window =
         gles ? openGlesWindow("Musicom", options.windowWidth, options.windowHeight, &error)
              : platform::sdl::Window::open("Musicom", options.windowWidth, options.windowHeight, &error);
@@ -106,7 +115,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     platform::Backend backend = gles ? makeGlesWindowBackend(*window, !options.mute, &error)
-                                     : window->makeBackend(!options.mute, &error);
+                                     : window->makeBackend(!options.mute, &error, sdlRenderDriver(renderer.renderer));
     if (!backend.renderer) {
         std::fprintf(stderr, "%s: cannot draw into the window: %s\n", kName, error.c_str());
         return 1;

@@ -94,6 +94,8 @@ TEST_F(DesktopTest, FaultsOfTheCommandLineStopItBeforeAWindowIsOpened) {
          2,
          "--press-after needs a frame number and a key: F3, F11, F12 or Escape"},
         {{"--press-after", "F3"}, 2, "--press-after needs a frame number and a key"},
+        {{"--renderer", "fast"}, 2, "--renderer needs a renderer: auto, software, opengl or sdl"},
+        {{"--renderer"}, 2, "--renderer needs a renderer"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = c.args;
@@ -102,6 +104,19 @@ TEST_F(DesktopTest, FaultsOfTheCommandLineStopItBeforeAWindowIsOpened) {
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0];
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("no display"), std::string::npos) << r.err;
+    }
+}
+
+// --help names the renderer auto picks on this machine and why: without a GPU device, SDL's software
+// renderer (OpenGL there would be a software rasteriser).
+TEST_F(DesktopTest, HelpSaysWhichRendererAutoPicksOnThisMachine) {
+    const Outcome r = runWithoutDisplay({"--help"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("--renderer NAME"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("On this machine --renderer auto draws with "), std::string::npos) << r.out;
+    std::error_code ec;
+    if (!fs::exists("/dev/dri", ec)) {
+        EXPECT_NE(r.out.find("auto draws with software: no GPU device"), std::string::npos) << r.out;
     }
 }
 
@@ -162,6 +177,27 @@ TEST_F(DesktopTest, UnderXvfbItReplaysAScriptRecordsWhatItGaveTheGameAndWritesTh
     while (std::getline(recorded, line))
         if (!line.empty() && line[0] != '#') lines += line + "\n";
     EXPECT_EQ(lines, "wait 239\ndown 100 100\nmove 120.5 110.25\nup 120.5 110.25\nwait 1\nback\nwait 1\n");
+}
+
+// Every renderer --renderer names draws the window: the splash's red logo is in the F12 screenshot.
+TEST_F(DesktopTest, UnderXvfbEachRendererDrawsTheWindow) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    const fs::path pack = dir_ / "pack";
+    sdltest::writeBytes(pack / "pack.txt", "scale 1\n");
+    sdltest::writePicture(pack / "Images/blackImage.png", {"..", ".."});
+    sdltest::writePicture(pack / "Images/logoquorrin/logo480.png",
+                          std::vector<std::string>(24, std::string(32, 'R')));
+    for (const std::string renderer : {"software", "opengl", "sdl"}) {
+        SCOPED_TRACE(renderer);
+        const std::string shot = renderer + ".png";
+        const Outcome r = runUnderXvfb({"--renderer", renderer, "--window", "320x240", "--assets",
+                                        pack.string(), "--save-dir", (dir_ / "save").string(), "--mute",
+                                        "--screenshot-after", "240", shot, "--quit-after", "250"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const auto rows = sdltest::readPicture(dir_ / shot);
+        ASSERT_EQ(rows.size(), 240u);
+        EXPECT_EQ(rows[120][160], 'R');
+    }
 }
 
 TEST_F(DesktopTest, UnderXvfbWarpWaitsForThePlayScreenAndTheRecordingReplaysInMusicomRun) {

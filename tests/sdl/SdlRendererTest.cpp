@@ -189,6 +189,40 @@ TEST_F(SdlSceneTest, EachFrameStartsBlackAndPixelsPerPointScaleTheWholeScene) {
     EXPECT_EQ(big[47], std::string(64, '.'));
 }
 
+// At 1.5 frame pixels a picture pixel, pictures are resampled once when decoded: a sprite at scale 1
+// is then an unscaled copy showing what SDL's per-frame scaling showed, a frame of an animation strip
+// shows none of its neighbour, and the decoded bytes are the resampled picture's.
+TEST_F(SdlSceneTest, PicturesAreResampledToTheFrameScaleOnceAndCopiedUnscaled) {
+    director()->setBackend(sdl::makeOffscreenBackend(48, 36));
+    director()->getOpenGLView()->setFrameSize(48, 36);
+    writePicture(dir_ / "Images/dots.png", {"WRGB", "WRGB", "RRRR", "BBBB"});
+    writePicture(dir_ / "Images/strip.png", {"GGGBBB", "GGGBBB"});
+    std::vector<sdl::CopyRecord> copies;
+    sdl::currentRenderer()->setCopyLog(&copies);
+    add("Images/dots.png", 100, 100);                               // pixels 15 .. 20 across
+    add("Images/strip.png", 0, 0)->setTextureRect(30, 0, 30, 20);   // the blue half: 4.5 pixels
+    add("Images/strip.png", 200, 0)->setTextureRect(0, 0, 30, 20);  // the green half
+    const auto rows = frame();
+    ASSERT_EQ(rows.size(), 36u);
+    // SDL's nearest sampling of 4 texels over 6 pixels: 0 0 1 2 2 3, from row 15 (the top) down.
+    EXPECT_EQ(rows[14].substr(14, 8), "........");
+    EXPECT_EQ(rows[15].substr(14, 8), ".WWRGGB.");
+    EXPECT_EQ(rows[17].substr(14, 8), ".WWRGGB.");
+    EXPECT_EQ(rows[18].substr(14, 8), ".RRRRRR.");
+    EXPECT_EQ(rows[20].substr(14, 8), ".BBBBBB.");
+    EXPECT_EQ(rows[21].substr(14, 8), "........");
+    EXPECT_EQ(rows[35].substr(0, 6), "BBBBB.");
+    EXPECT_EQ(rows[35].substr(29, 7), ".GGGGG.");
+    ASSERT_EQ(copies.size(), 3u);
+    const sdl::CopyRecord& dots = copies[0];
+    EXPECT_EQ(dots.from[2], dots.to[2]);
+    EXPECT_EQ(dots.from[3], dots.to[3]);
+    EXPECT_EQ(std::vector<int>(dots.picture, dots.picture + 4), (std::vector<int>{0, 0, 4, 4}));
+    EXPECT_EQ(std::vector<int>(copies[1].picture, copies[1].picture + 4), (std::vector<int>{3, 0, 3, 2}));
+    EXPECT_EQ(director()->getTextureCache().decodedBytes(), (6 * 6 + 9 * 3) * 4u);
+    sdl::currentRenderer()->setCopyLog(nullptr);
+}
+
 TEST_F(SdlSceneTest, APictureScaledFarPastTheFrameShowsTheSameTexelsThroughACopyClippedToTheFrame) {
     // Scaled by 100 about the window's centre, each texel is 100 frame pixels: the frame shows the
     // four central texels, one in each quarter, as the whole quad would have shown them.
@@ -298,6 +332,35 @@ TEST_F(SdlSceneTest, QuadsUnderAnOpaquePictureFillingTheFrameAreNotDrawn) {
         EXPECT_EQ(copies.size(), 3u) << c.what;
     }
     sdl::currentRenderer()->setCopyLog(nullptr);
+}
+
+// Opaque pictures filling the frame's height side by side hide the frame's black; a column between
+// them left uncovered is black again, not what the frame before showed there.
+TEST_F(SdlSceneTest, AFrameOpaquePicturesCoverSideBySideIsNotClearedAndAGapBetweenThemIs) {
+    writePicture(dir_ / "Images/red.png", std::vector<std::string>(24, std::string(32, 'R')));
+    writePicture(dir_ / "Images/green.png", std::vector<std::string>(24, std::string(16, 'G')));
+    writePicture(dir_ / "Images/blue.png", std::vector<std::string>(24, std::string(16, 'B')));
+    for (const float blueAt : {160.f, 170.f}) {
+        SCOPED_TRACE(blueAt);
+        scene_->removeAllChildren();
+        add("Images/red.png", 0, 0);
+        frame();
+        scene_->removeAllChildren();
+        add("Images/blue.png", blueAt, 0);  // drawn first: the order does not matter
+        add("Images/green.png", 0, 0);
+        frame();  // decoded by this frame's draw
+        scene_->removeAllChildren();
+        add("Images/red.png", 0, 0);
+        frame();
+        scene_->removeAllChildren();
+        add("Images/blue.png", blueAt, 0);
+        add("Images/green.png", 0, 0);
+        const auto rows = frame();
+        const std::string expected = blueAt == 160.f ? std::string(16, 'G') + std::string(16, 'B')
+                                                     : std::string(16, 'G') + "." + std::string(15, 'B');
+        EXPECT_EQ(rows[0], expected);
+        EXPECT_EQ(rows[23], expected);
+    }
 }
 
 TEST_F(SdlSceneTest, PicturesAskedForAheadAreDecodedOffTheFrameAndDrawnTheSame) {

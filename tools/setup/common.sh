@@ -7,7 +7,7 @@ MUSICOM_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libcairo2-dev libjpeg62-turbo-dev libpng-dev libvorbis-dev
-  default-jdk-headless xvfb xauth
+  default-jdk-headless xvfb xauth time
 )
 
 # What a cross build for Debian architecture ARCH (arm64, armhf) needs besides MUSICOM_PACKAGES: the

@@ -21,11 +21,17 @@ namespace platform::draw {
 // the worker is on it, the renderer waits for that decode), so what is drawn never changes, only
 // when the work is done. A file that failed to decode is not tried again. Files are full paths.
 // Image is a backend's decoded picture: movable, empty (false) when the file could not be decoded,
-// with bytes() the memory it holds.
-template <class Image>
+// with bytes() the memory it holds. Setting is what else a decode depends on (the SDL backend's
+// resampling scale): a picture decoded ahead under another setting than the one in force when it
+// is taken is decoded again.
+struct NoSetting {
+    bool operator==(const NoSetting&) const = default;
+};
+
+template <class Image, class Setting = NoSetting>
 class DecodeAhead {
   public:
-    using Decode = std::function<Image(const std::string& file)>;
+    using Decode = std::function<Image(const std::string& file, const Setting& setting)>;
 
     // Decoded pictures waiting to be drawn are held up to `budget` bytes; past it the worker waits
     // until the renderer takes some, so a long list streams, a few pictures ahead of the drawing.
@@ -77,10 +83,23 @@ class DecodeAhead {
         changed_.notify_all();
     }
 
-    // The pixels of a file, decoded ahead or now; empty when it cannot be decoded.
+    // The setting decodes are made with from now on (Setting{} until set).
+    void setSetting(const Setting& setting) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        setting_ = setting;
+    }
+    Setting setting() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return setting_;
+    }
+
+    // The pixels of a file, decoded ahead or now under the current setting; empty when it cannot be
+    // decoded.
     Image take(const std::string& file) {
+        Setting setting;
         {
             std::unique_lock<std::mutex> lock(mutex_);
+            setting = setting_;
             auto it = entries_.find(file);
             if (it != entries_.end() && it->second.state == State::Decoding) {
                 changed_.wait(lock, [&] {
@@ -92,6 +111,7 @@ class DecodeAhead {
             if (failed_.count(file)) return {};
             if (it != entries_.end()) {
                 Image image;
+                const bool current = it->second.made == setting;
                 if (it->second.state == State::Ready) {
                     image = std::move(it->second.image);
                     readyBytes_ -= image.bytes();
@@ -102,11 +122,12 @@ class DecodeAhead {
                 if (image) {
                     lock.unlock();
                     changed_.notify_all();  // room in the budget again
-                    return image;
+                    if (current) return image;
+                    image = {};  // made under a setting no longer in force
                 }
             }
         }
-        Image image = decode_(file);
+        Image image = decode_(file, setting);
         std::lock_guard<std::mutex> lock(mutex_);
         ++decodedWhenTaken_;
         if (!image) failed_.insert(file);
@@ -143,6 +164,7 @@ class DecodeAhead {
     struct Entry {
         State state = State::Queued;
         Image image;
+        Setting made;  // the setting the image was decoded with
     };
 
     void add(const std::string& file) {
@@ -166,8 +188,9 @@ class DecodeAhead {
             const std::string file = queue_.front();
             queue_.pop_front();
             entries_[file].state = State::Decoding;
+            const Setting setting = setting_;
             lock.unlock();
-            Image image = decode_(file);
+            Image image = decode_(file, setting);
             lock.lock();
             // A decoding entry stays until it is done: neither a new list nor a draw removes it.
             auto it = entries_.find(file);
@@ -177,6 +200,7 @@ class DecodeAhead {
             } else {
                 readyBytes_ += image.bytes();
                 it->second.image = std::move(image);
+                it->second.made = setting;
                 it->second.state = State::Ready;
                 ++decodedAhead_;
             }
@@ -193,6 +217,7 @@ class DecodeAhead {
     std::map<std::string, Entry> entries_;
     std::set<std::string> failed_;
     std::size_t readyBytes_ = 0;
+    Setting setting_{};
     unsigned long decodedAhead_ = 0;
     unsigned long decodedWhenTaken_ = 0;
     bool stopping_ = false;

@@ -61,6 +61,8 @@ DecodedImage normalise(SDL_Surface* decoded) {
     }
     image.surface.reset(converted);
     image.opaque = !alpha || everyPixelOpaque(converted);
+    image.pictureWidth = converted->w;
+    image.pictureHeight = converted->h;
     return image;
 }
 

@@ -25,7 +25,10 @@ struct Allocator {
     std::unordered_map<void*, std::size_t> mapped;
 
     void* map(std::size_t size) {
-        void* block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        // Populated at once: SDL writes every pixel of a texture as it makes it, and taking the
+        // pages' faults one by one there costs a screen change about a millisecond more.
+        void* block =
+            ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
         if (block == MAP_FAILED) return nullptr;
         std::lock_guard<std::mutex> lock(mutex);
         mapped.emplace(block, size);

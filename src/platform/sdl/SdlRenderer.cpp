@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/FileUtils.h"
 #include "platform/Texture.h"
 #include "platform/draw/FrameCorners.h"
+#include "platform/draw/TexelSpan.h"
 #include "platform/sdl/BitmapFont.h"
 #include "platform/sdl/ImageLoader.h"
 #include "platform/sdl/PixelMemory.h"
+#include "platform/sdl/PixelScaler.h"
 
 namespace platform::sdl {
 
@@ -26,11 +29,17 @@ struct RendererCore {
     int height = 0;
     float pixelsPerPoint = 1.f;
     float flipHeight = 0.f;
+    // Frame pixels a picture pixel that pictures are resampled to when decoded: those of the pictures
+    // that fill the frame's height (the screens' backgrounds), else those of a sprite at scale 1.
+    PictureScale pictureScale;
+    PictureScale frameFillerScale{0.0, 0.0};  // none until such a picture is drawn
     unsigned long decodes = 0;
+    unsigned long decodesBeforeFrame = 0;
     std::vector<CopyRecord>* copyLog = nullptr;
     SdlRenderer::OverlayPainter overlay;
     // The quads of the frame being visited, drawn at its end.
     std::vector<Quad> pending;
+    std::vector<std::pair<std::int64_t, std::int64_t>> opaqueSpans;  // reused by each frame
     // Textures let go of, freed a few at a time after the frames that follow: freeing the pixels of
     // a whole screen at once (the intro room's 166 frames) would take a frame's time by itself.
     struct Retired {
@@ -77,8 +86,10 @@ namespace {
 struct SdlTextureHandle final : Texture::Handle {
     std::weak_ptr<RendererCore> owner;
     SDL_Texture* texture = nullptr;
-    int width = 0;
+    int width = 0;  // the texture's pixels: the picture's, resampled to the frame's scale
     int height = 0;
+    int pictureWidth = 0;  // the picture's own pixels, which quads' source rectangles count
+    int pictureHeight = 0;
     bool opaque = false;
     std::size_t size = 0;
     unsigned long made = 0;
@@ -93,7 +104,34 @@ void setError(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
 }
 
+// Frame pixels a picture pixel of a sprite at scale 1.
+double unitScale(const RendererCore& core, const Texture& texture) {
+    if (texture.pixelsWide() <= 0) return 0.0;
+    return double(core.pixelsPerPoint) * double(texture.getContentSize().width) /
+           double(texture.pixelsWide());
+}
+
+// Within 2 % of the scale of a sprite at scale 1: a layer fitted to the frame's width (a wide frame
+// whose design area is not a whole number of points) scales its pictures by a little more.
+bool nearUnitScale(double scale, double unit) {
+    return unit > 0.0 && std::abs(scale / unit - 1.0) < 0.02;
+}
+
+// Pictures are resampled to the size they show at in the frame, so that most copies are not scaled:
+// a frame then costs what its pixels cost, whatever the frame's size. Tells the loader that scale.
+void followPictureScale(RendererCore& core, const Texture& texture) {
+    const double unit = unitScale(core, texture);
+    if (!(unit > 0.0)) return;
+    PictureScale scale{unit, unit};
+    if (nearUnitScale(core.frameFillerScale.x, unit) && nearUnitScale(core.frameFillerScale.y, unit))
+        scale = core.frameFillerScale;
+    if (scale == core.pictureScale) return;
+    core.pictureScale = scale;
+    core.loader->setScale(scale);
+}
+
 SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& texture) {
+    followPictureScale(*core, texture);
     const DecodedImage pixels = core->loader->take(FileUtils::getInstance().fullPathForAsset(texture.path()));
     if (!pixels) return nullptr;
     SDL_Texture* made = nullptr;
@@ -110,6 +148,8 @@ SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& tex
     handle->texture = made;
     handle->width = pixels.width();
     handle->height = pixels.height();
+    handle->pictureWidth = pixels.pictureWidth;
+    handle->pictureHeight = pixels.pictureHeight;
     handle->opaque = pixels.opaque;
     handle->size = pixels.bytes();
     handle->made = core->decodes;
@@ -126,6 +166,23 @@ using draw::FrameCorners;
 using draw::snap;
 using draw::texelOf;
 using draw::TexelSpan;
+
+// A source rectangle's side in picture pixels [from, from + size) as texels of the texture made of it:
+// first texel and count.
+std::pair<int, int> texelsOf(float from, float size, int picture, int texture) {
+    const int first = texelOf(from);
+    const int count = texelOf(size);
+    if (picture == texture || picture <= 0) return {first, count};
+    const int start = PixelScaler::edge(first, picture, texture);
+    return {start, PixelScaler::edge(std::int64_t(first) + count, picture, texture) - start};
+}
+
+// Texels of the texture back to the picture's own pixels (for the copy log).
+std::pair<int, int> pictureOf(int texel, int texels, int picture, int texture) {
+    if (picture == texture || picture <= 0 || texels <= 0) return {texel, texels};
+    const int first = PixelScaler::sourceOf(texel, picture, texture);
+    return {first, PixelScaler::sourceOf(std::int64_t(texel) + texels - 1, picture, texture) + 1 - first};
+}
 
 }  // namespace
 
@@ -162,18 +219,39 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int wPx, int hPx, std:
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(std::shared_ptr<SDL_Window> window, int wPx,
                                                           int hPx, std::string* error,
-                                                          std::shared_ptr<ImageLoader> loader) {
+                                                          std::shared_ptr<ImageLoader> loader,
+                                                          const std::string& driver) {
     if (!window || wPx <= 0 || hPx <= 0) {
         if (error) *error = "no window or an empty frame";
         return nullptr;
     }
     auto core = std::make_shared<RendererCore>();
     core->window = std::move(window);
-    core->renderer =
-        SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!core->renderer)
+    if (!driver.empty()) {
+        int index = -1;
+        for (int i = 0; i < SDL_GetNumRenderDrivers() && index < 0; ++i) {
+            SDL_RendererInfo info{};
+            if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && driver == info.name) index = i;
+        }
+        if (index < 0) {
+            if (error) *error = "SDL has no " + driver + " renderer";
+            return nullptr;
+        }
+        // The software renderer draws into the window's surface; without this SDL would show that
+        // surface through OpenGL, loading a GL driver the frame never needs.
+        if (driver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        core->renderer = SDL_CreateRenderer(core->window.get(), index, SDL_RENDERER_TARGETTEXTURE);
+        if (!core->renderer) {
+            setError(error, "cannot make the " + driver + " renderer for the window");
+            return nullptr;
+        }
+    } else {
         core->renderer =
-            SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+            SDL_CreateRenderer(core->window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!core->renderer)
+            core->renderer = SDL_CreateRenderer(core->window.get(), -1,
+                                                SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!core->renderer) {
         setError(error, "cannot make a renderer for the window");
         return nullptr;
@@ -234,10 +312,8 @@ void SdlRenderer::beginFrame(Size windowPoints, float pixelsPerPoint) {
     core_->pixelsPerPoint = pixelsPerPoint;
     core_->flipHeight = windowPoints.height * pixelsPerPoint;
     if (core_->target) SDL_SetRenderTarget(core_->renderer, core_->target);
-    SDL_SetRenderDrawBlendMode(core_->renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
-    SDL_RenderClear(core_->renderer);
     if (core_->copyLog) core_->copyLog->clear();
+    core_->decodesBeforeFrame = core_->decodes;
     core_->pending.clear();
 }
 
@@ -249,6 +325,24 @@ namespace {
 
 FrameCorners frameCorners(const RendererCore& core, const Quad& quad) {
     return draw::frameCorners(quad, core.pixelsPerPoint, core.flipHeight);
+}
+
+// A picture filling the frame's height at about the scale of a sprite at scale 1 sets the scale
+// pictures are resampled to: the screens' backgrounds, which cost the most, are then plain copies.
+// Changes below a thousandth are ignored, so that float noise does not decode pictures again.
+void noteFrameFiller(RendererCore& core, const Quad& quad) {
+    const FrameCorners corners = frameCorners(core, quad);
+    const SDL_FPoint* px = corners.px;
+    const Rect& src = quad.sourcePixels;
+    if (!corners.upright() || src.size.width < 1.f || src.size.height < 1.f) return;
+    if (snap(std::min(px[0].y, px[3].y)) > 0 || snap(std::max(px[0].y, px[3].y)) < core.height) return;
+    const double unit = unitScale(core, *quad.texture);
+    const double x = std::abs(double(px[1].x) - double(px[0].x)) / double(src.size.width);
+    const double y = std::abs(double(px[3].y) - double(px[0].y)) / double(src.size.height);
+    if (!nearUnitScale(x, unit) || !nearUnitScale(y, unit)) return;
+    const PictureScale& known = core.frameFillerScale;
+    if (std::abs(x - known.x) < 1e-3 * unit && std::abs(y - known.y) < 1e-3 * unit) return;
+    core.frameFillerScale = {x, y};
 }
 
 // The texture's pixels made for this renderer: decoded now (or taken from the loader) unless they
@@ -269,6 +363,32 @@ SdlTextureHandle* decoded(const std::shared_ptr<RendererCore>& core, Texture& te
 }
 
 }  // namespace
+
+bool SdlRenderer::opaqueSpansCoverFrame(std::size_t first) const {
+    std::vector<std::pair<std::int64_t, std::int64_t>>& spans = core_->opaqueSpans;
+    spans.clear();
+    for (std::size_t i = first; i < core_->pending.size(); ++i) {
+        const Quad& quad = core_->pending[i];
+        if (quad.opacity != 255) continue;
+        const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
+        if (!handle || !handle->opaque || handle->owner.lock() != core_) continue;
+        const FrameCorners corners = frameCorners(*core_, quad);
+        const SDL_FPoint* px = corners.px;
+        const Rect& src = quad.sourcePixels;
+        if (!corners.upright() || src.size.width < 1.f || src.size.height < 1.f) continue;
+        // The same edges as the copy's.
+        if (snap(std::min(px[0].y, px[3].y)) > 0 || snap(std::max(px[0].y, px[3].y)) < core_->height)
+            continue;
+        spans.emplace_back(snap(std::min(px[0].x, px[1].x)), snap(std::max(px[0].x, px[1].x)));
+    }
+    std::sort(spans.begin(), spans.end());
+    std::int64_t covered = 0;
+    for (const auto& [from, to] : spans) {
+        if (from > covered) break;
+        covered = std::max(covered, to);
+    }
+    return covered >= core_->width;
+}
 
 bool SdlRenderer::coversFrame(const Quad& quad) const {
     if (quad.opacity != 255) return false;
@@ -296,9 +416,12 @@ void SdlRenderer::paintQuad(const Quad& quad) {
         const std::int64_t right = snap(std::max(px[0].x, px[1].x));
         const std::int64_t top = snap(std::min(px[0].y, px[3].y));
         const std::int64_t bottom = snap(std::max(px[0].y, px[3].y));
-        TexelSpan across{left, right - left, texelOf(src.origin.x), texelOf(src.size.width),
-                         px[1].x < px[0].x};
-        TexelSpan down{top, bottom - top, texelOf(src.origin.y), texelOf(src.size.height), px[3].y > px[0].y};
+        const auto [texelX, texelsX] =
+            texelsOf(src.origin.x, src.size.width, handle->pictureWidth, handle->width);
+        const auto [texelY, texelsY] =
+            texelsOf(src.origin.y, src.size.height, handle->pictureHeight, handle->height);
+        TexelSpan across{left, right - left, texelX, texelsX, px[1].x < px[0].x};
+        TexelSpan down{top, bottom - top, texelY, texelsY, px[3].y > px[0].y};
         // An opaque picture at full opacity covers what is under it: a plain copy, many times faster
         // than blending, with the same pixels.
         const bool blend = !(handle->opaque && quad.opacity == 255);
@@ -319,14 +442,19 @@ void SdlRenderer::paintQuad(const Quad& quad) {
                              SDL_RendererFlip(flip));
         else
             SDL_RenderCopy(core_->renderer, handle->texture, &from, &to);
-        if (core_->copyLog)
+        if (core_->copyLog) {
+            const auto [pictureX, pictureW] = pictureOf(from.x, from.w, handle->pictureWidth, handle->width);
+            const auto [pictureY, pictureH] =
+                pictureOf(from.y, from.h, handle->pictureHeight, handle->height);
             core_->copyLog->push_back(CopyRecord{texture->path(),
                                                  {from.x, from.y, from.w, from.h},
+                                                 {pictureX, pictureY, pictureW, pictureH},
                                                  {to.x, to.y, to.w, to.h},
                                                  flip,
                                                  quad.opacity,
                                                  blend,
                                                  decodedNow});
+        }
         return;
     }
 
@@ -339,10 +467,10 @@ void SdlRenderer::paintQuad(const Quad& quad) {
         maxY = std::max(maxY, p.y);
     }
     if (!(maxX > 0.f && maxY > 0.f && minX < float(core_->width) && minY < float(core_->height))) return;
-    const float u0 = src.origin.x / float(handle->width);
-    const float v0 = src.origin.y / float(handle->height);
-    const float u1 = (src.origin.x + src.size.width) / float(handle->width);
-    const float v1 = (src.origin.y + src.size.height) / float(handle->height);
+    const float u0 = src.origin.x / float(handle->pictureWidth);
+    const float v0 = src.origin.y / float(handle->pictureHeight);
+    const float u1 = (src.origin.x + src.size.width) / float(handle->pictureWidth);
+    const float v1 = (src.origin.y + src.size.height) / float(handle->pictureHeight);
     const SDL_FPoint uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     const SDL_Color colour{255, 255, 255, quad.opacity};
     SDL_Vertex vertices[4];
@@ -396,13 +524,20 @@ void SdlRenderer::endFrame() {
     if (first > 0) --first;
     // What the cover hides is still made ready, as a drawn picture would be: the frame that shows it
     // then only draws.
+    for (const Quad& quad : core_->pending) noteFrameFiller(*core_, quad);
     for (std::size_t i = 0; i < first; ++i) decoded(core_, *core_->pending[i].texture);
+    // The frame starts black, unless opaque pictures drawn over it hide every pixel of it.
+    if (!opaqueSpansCoverFrame(first)) {
+        SDL_SetRenderDrawBlendMode(core_->renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(core_->renderer, 0, 0, 0, 255);
+        SDL_RenderClear(core_->renderer);
+    }
     for (std::size_t i = first; i < core_->pending.size(); ++i) paintQuad(core_->pending[i]);
     core_->pending.clear();
     if (core_->overlay) core_->overlay(*this);
     if (!core_->target) {
         SDL_RenderFlush(core_->renderer);
-        core_->freeRetired(kFreeBudgetMs);
+        freeRetiredAfterFrame();
         return;
     }
     SDL_SetRenderTarget(core_->renderer, nullptr);
@@ -412,7 +547,13 @@ void SdlRenderer::endFrame() {
     const SDL_Rect dest{vp.x, vp.y, vp.w, vp.h};
     SDL_RenderCopy(core_->renderer, core_->target, nullptr, &dest);
     SDL_RenderPresent(core_->renderer);
-    core_->freeRetired(kFreeBudgetMs);
+    freeRetiredAfterFrame();
+}
+
+void SdlRenderer::freeRetiredAfterFrame() {
+    // A frame that made textures (a screen change) has spent its time already: what was let go of
+    // waits for the frames after it.
+    if (core_->decodes == core_->decodesBeforeFrame) core_->freeRetired(kFreeBudgetMs);
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& file) {

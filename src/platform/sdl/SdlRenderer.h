@@ -28,7 +28,8 @@ Viewport letterbox(int frameW, int frameH, int outW, int outH);
 // One copy handed to SDL, as the benchmarks replay it in a plain SDL program.
 struct CopyRecord {
     std::string path;  // the picture's asset path
-    int from[4];       // source rectangle x, y, w, h in texture pixels
+    int from[4];       // source rectangle x, y, w, h in texture pixels, as handed to SDL
+    int picture[4];    // the same in the picture's own pixels (its file's)
     int to[4];         // destination rectangle in frame pixels
     int flip;          // SDL_RendererFlip bits
     unsigned char alpha;
@@ -46,13 +47,18 @@ struct Colour {
 // corners arrive in window design points, origin bottom-left, y up; they are mapped to pixels with the
 // pixels-per-point of beginFrame and flipped so that y grows downward. Each quad is clipped to the
 // frame on texel boundaries before SDL sees it, so a picture scaled far past the frame costs only
-// what shows. Opaque pictures drawn at full opacity are copied without blending. A frame's quads are
+// what shows. Opaque pictures drawn at full opacity are copied without blending. The frame is
+// cleared to black, unless opaque pictures filling its height cover it side by side. A frame's quads are
 // handed to SDL at its end, from the last one that covers the whole frame with an opaque picture
 // (the fade's black at its darkest): what lies under it would not change a pixel, and is only
 // decoded, as a drawn picture would be.
 // Pictures are decoded the first time they are drawn (or ahead, by the image loader, when the game
-// said it would draw them) and kept in the texture's handle. A picture that cannot be decoded draws
-// nothing and is not tried again.
+// said it would draw them) and kept in the texture's handle, resampled (nearest neighbour) to the
+// size they show at in the frame at a sprite scale of 1: the frame's pixels a design point over the
+// pack's pixels a design point. A picture drawn at that scale is then an unscaled copy, whatever the
+// frame's size; one drawn scaled by its sprite is scaled from the resampled texture. A picture that
+// cannot be decoded draws nothing and is not tried again. A renderer made for another frame size
+// decodes and resamples its own textures.
 class SdlRenderer : public Renderer {
   public:
     // A memory surface of wPx x hPx pixels drawn by the software renderer; null when SDL cannot make
@@ -60,11 +66,14 @@ class SdlRenderer : public Renderer {
     static std::unique_ptr<SdlRenderer> createOffscreen(int wPx, int hPx, std::string* error = nullptr,
                                                         std::shared_ptr<ImageLoader> loader = nullptr);
     // Draws into a frame of wPx x hPx pixels and presents it in the window at the end of each frame,
-    // with the first accelerated renderer SDL has for the window, else its software renderer.
+    // with SDL's render driver of that name ("software", "opengl", ...), or when the name is empty
+    // the first accelerated renderer SDL has for the window, else its software renderer. The
+    // software one presents through the window's own surface (X shared memory), not through OpenGL.
     // The window must outlive the renderer's use; it is kept alive by the shared pointer.
     static std::unique_ptr<SdlRenderer> createForWindow(std::shared_ptr<SDL_Window> window, int wPx, int hPx,
                                                         std::string* error = nullptr,
-                                                        std::shared_ptr<ImageLoader> loader = nullptr);
+                                                        std::shared_ptr<ImageLoader> loader = nullptr,
+                                                        const std::string& driver = "");
     ~SdlRenderer() override;
 
     void beginFrame(Size windowPoints, float pixelsPerPoint) override;
@@ -105,6 +114,11 @@ class SdlRenderer : public Renderer {
     void paintQuad(const Quad& quad);
     // The quad fills the frame with an opaque picture already decoded here.
     bool coversFrame(const Quad& quad) const;
+    // The opaque pictures already decoded here among the quads from `first` on that fill the frame's
+    // height fill its width too, side by side (a background between two bands): no pixel of the
+    // frame's black would show.
+    bool opaqueSpansCoverFrame(std::size_t first) const;
+    void freeRetiredAfterFrame();
     explicit SdlRenderer(std::shared_ptr<RendererCore> core);
     std::shared_ptr<RendererCore> core_;
 };

@@ -52,11 +52,11 @@ Window::Window(std::shared_ptr<SDL_Window> window, int w, int h)
 
 Window::~Window() = default;
 
-Backend Window::makeBackend(bool withSound, std::string* error) {
+Backend Window::makeBackend(bool withSound, std::string* error, const std::string& renderDriver) {
     Backend backend;
     auto loader = std::make_shared<ImageLoader>();
     backend.images = std::make_unique<SdlImageSource>(loader);
-    backend.renderer = SdlRenderer::createForWindow(window_, frameW_, frameH_, error, loader);
+    backend.renderer = SdlRenderer::createForWindow(window_, frameW_, frameH_, error, loader, renderDriver);
     backend.audio = std::make_unique<SdlAudioDevice>(withSound);
     return backend;
 }

@@ -44,8 +44,9 @@ class Window {
 
     // A backend that draws into this window's frame, reads pictures and sounds from the asset
     // folder and plays sound through SDL_mixer when withSound (silently when no output opens).
-    // Its renderer is null when the window cannot be drawn into; *error says why.
-    Backend makeBackend(bool withSound, std::string* error = nullptr);
+    // Its renderer is null when the window cannot be drawn into; *error says why. It draws with
+    // SDL's render driver of that name, or SDL's default for an empty one (SdlRenderer::createForWindow).
+    Backend makeBackend(bool withSound, std::string* error = nullptr, const std::string& renderDriver = "");
 
     // The SDL window, for a GL context made on it.
     std::shared_ptr<SDL_Window> sdlWindow() const { return window_; }
