@@ -94,7 +94,7 @@ TEST_F(DesktopTest, FaultsOfTheCommandLineStopItBeforeAWindowIsOpened) {
          2,
          "--press-after needs a frame number and a key: F3, F11, F12 or Escape"},
         {{"--press-after", "F3"}, 2, "--press-after needs a frame number and a key"},
-        {{"--renderer", "fast"}, 2, "--renderer needs a renderer: auto, software, opengl or sdl"},
+        {{"--renderer", "fast"}, 2, "--renderer needs a renderer: auto, software, opengl, sdl or gles"},
         {{"--renderer"}, 2, "--renderer needs a renderer"},
     };
     for (const Case& c : cases) {
@@ -187,7 +187,7 @@ TEST_F(DesktopTest, UnderXvfbEachRendererDrawsTheWindow) {
     sdltest::writePicture(pack / "Images/blackImage.png", {"..", ".."});
     sdltest::writePicture(pack / "Images/logoquorrin/logo480.png",
                           std::vector<std::string>(24, std::string(32, 'R')));
-    for (const std::string renderer : {"software", "opengl", "sdl"}) {
+    for (const std::string renderer : {"software", "opengl", "sdl", "gles"}) {
         SCOPED_TRACE(renderer);
         const std::string shot = renderer + ".png";
         const Outcome r = runUnderXvfb({"--renderer", renderer, "--window", "320x240", "--assets",

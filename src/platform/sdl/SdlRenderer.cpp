@@ -332,7 +332,7 @@ FrameCorners frameCorners(const RendererCore& core, const Quad& quad) {
 // Changes below a thousandth are ignored, so that float noise does not decode pictures again.
 void noteFrameFiller(RendererCore& core, const Quad& quad) {
     const FrameCorners corners = frameCorners(core, quad);
-    const SDL_FPoint* px = corners.px;
+    const Vec2* px = corners.px;
     const Rect& src = quad.sourcePixels;
     if (!corners.upright() || src.size.width < 1.f || src.size.height < 1.f) return;
     if (snap(std::min(px[0].y, px[3].y)) > 0 || snap(std::max(px[0].y, px[3].y)) < core.height) return;
@@ -373,7 +373,7 @@ bool SdlRenderer::opaqueSpansCoverFrame(std::size_t first) const {
         const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
         if (!handle || !handle->opaque || handle->owner.lock() != core_) continue;
         const FrameCorners corners = frameCorners(*core_, quad);
-        const SDL_FPoint* px = corners.px;
+        const Vec2* px = corners.px;
         const Rect& src = quad.sourcePixels;
         if (!corners.upright() || src.size.width < 1.f || src.size.height < 1.f) continue;
         // The same edges as the copy's.
