@@ -10,10 +10,8 @@ struct Named {
     RendererOption option;
 };
 constexpr Named kNames[] = {
-    {"auto", RendererOption::Auto},
-    {"software", RendererOption::Software},
-    {"opengl", RendererOption::OpenGL},
-    {"sdl", RendererOption::Sdl},
+    {"auto", RendererOption::Auto},     {"software", RendererOption::Software},
+    {"opengl", RendererOption::OpenGL}, {"sdl", RendererOption::Sdl},
     {"gles", RendererOption::Gles},
 };
 

@@ -114,8 +114,9 @@ int main(int argc, char** argv) {
                      kName, error.c_str(), kName);
         return 2;
     }
-    platform::Backend backend = gles ? makeGlesWindowBackend(*window, !options.mute, &error)
-                                     : window->makeBackend(!options.mute, &error, sdlRenderDriver(renderer.renderer));
+    platform::Backend backend =
+        gles ? makeGlesWindowBackend(*window, !options.mute, &error)
+             : window->makeBackend(!options.mute, &error, sdlRenderDriver(renderer.renderer));
     if (!backend.renderer) {
         std::fprintf(stderr, "%s: cannot draw into the window: %s\n", kName, error.c_str());
         return 1;

@@ -15,7 +15,8 @@ class PictureLoader : public draw::DecodeAhead<Pixels> {
     static constexpr std::size_t kDefaultBudget = std::size_t(16) << 20;
 
     explicit PictureLoader(std::size_t budget = kDefaultBudget)
-        : DecodeAhead([](const std::string& file, const draw::NoSetting&) { return PictureDecoder::decodeFile(file); },
+        : DecodeAhead([](const std::string& file,
+                         const draw::NoSetting&) { return PictureDecoder::decodeFile(file); },
                       budget) {}
 };
 
