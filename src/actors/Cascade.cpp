@@ -22,7 +22,6 @@ bool Cascade::initCascade(platform::Layer* aLayer) {
     }
     shownFrame = 0;
     counter = 0;
-    screen = SCREEN;
     return true;
 }
 

@@ -31,7 +31,6 @@ bool Cocons::initCocons(platform::Layer* aLayer) {
     if (!aLayer) return false;
     layoutSize = placement::layoutSize();
     layer = aLayer;
-    screen = SCREEN;
     for (int i = 0; i < COCOON_COUNT; ++i) {
         Cocoon& c = cocoons[i];
         c.position = POSITIONS[i];

@@ -75,7 +75,6 @@ bool Froggs::initFroggs(platform::Layer* aLayer) {
     if (!aLayer) return false;
     layoutSize = placement::layoutSize();
     layer = aLayer;
-    screen = SCREEN;
     Sprite* sheet = Sprite::create(SHEET_PICTURE);
     const Size sheetSize = sheet ? sheet->getContentSize() : Size{};
     frameWidth = sheetSize.width / static_cast<float>(SHEET_COLUMNS);

@@ -26,7 +26,6 @@ bool TrioCroco::initTrio(platform::Layer* aLayer) {
     layoutSize = placement::layoutSize();
     layer = aLayer;
     dropZone = DROP_ZONE;
-    screen = SCREEN;
     potatoPlaced = fruitPlaced = bushPlaced = stacked = false;
     potato = Sprite::create(POTATO_PICTURE);
     bush = Sprite::create(BUSH_PICTURE);

@@ -221,7 +221,7 @@ bool creatureMoves(const Game& g, MonkeyRandom& r, Lines& lines) {
         }
         return true;
     }
-    if (g.screen == Game::TARANT_SCREEN && g.tarant && r.chance(500)) {
+    if (g.screen == Tarant::kScreen && g.tarant && r.chance(500)) {
         if (r.chance(150)) {
             lines = {point("tap", {r.coordinate(0, 320), r.coordinate(100, 240)}), wait(r, 200)};
             return true;
@@ -232,7 +232,7 @@ bool creatureMoves(const Game& g, MonkeyRandom& r, Lines& lines) {
             return true;
         }
     }
-    if (g.ghostQuest && g.screen == g.ghostQuest->screen && !g.ghostQuest->done && r.chance(400)) {
+    if (g.ghostQuest && g.screen == GhostQuest::kScreen && !g.ghostQuest->done && r.chance(400)) {
         lines = say(g, r, GhostQuest::HEARD_WORD);
         return true;
     }

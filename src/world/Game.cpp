@@ -164,7 +164,7 @@ void Game::createScreenActors() {
     trioCroco = platform::RefPtr<TrioCroco>::adopt(TrioCroco::create(this));
     introWorld = platform::RefPtr<IntroWorld>::adopt(IntroWorld::create(this, player));
     rains.clear();
-    for (int s = FIRST_RAIN_SCREEN; s <= LAST_RAIN_SCREEN; ++s)
+    for (int s = Rain::FIRST_SCREEN; s <= Rain::LAST_SCREEN; ++s)
         rains.push_back(platform::RefPtr<Rain>::adopt(Rain::create(this, s)));
 }
 
@@ -250,7 +250,7 @@ void Game::setScreen(bool fromLoad) {
     loadMusicalObjects();
     showScreenCreatures();
     addScreenRain();
-    if (screen == TARANT_SCREEN) makeTarantula();
+    if (screen == Tarant::kScreen) makeTarantula();
     hideOtherFireflies();
     placeExitArrows();
     arrivalEvents();
@@ -282,7 +282,7 @@ void Game::deleteScreen() {
     }
     for (const auto& singer : musicalObjects)
         if (singer->screen == previousScreen) singer->unloadObject();
-    if (previousScreen == TARANT_SCREEN && tarant) {
+    if (previousScreen == Tarant::kScreen && tarant) {
         tarant->unloadTarant();
         tarant.reset();
     }
@@ -294,10 +294,10 @@ void Game::deleteScreen() {
 void Game::addScreenCreatures() {
     if (PathsLevels::exits(screen).music == DECO_FIREFLY_MUSIC) luciolesDeco->addLuciolesToLayer();
     if (screen == Ghost::kScreen) ghost->addGhostToLayer();
-    if (screen == ghostQuest->screen) ghostQuest->addGhostToLayer();
-    if (screen == cocons->screen) cocons->addCoconsToLayer();
-    if (screen == cascade->screen) cascade->addCascadeToLayer();
-    if (screen == trioCroco->screen) trioCroco->addTrioToLayer();
+    if (screen == GhostQuest::kScreen) ghostQuest->addGhostToLayer();
+    if (screen == Cocons::SCREEN) cocons->addCoconsToLayer();
+    if (screen == Cascade::SCREEN) cascade->addCascadeToLayer();
+    if (screen == TrioCroco::SCREEN) trioCroco->addTrioToLayer();
 }
 
 void Game::loadMusicalObjects() {
@@ -306,9 +306,9 @@ void Game::loadMusicalObjects() {
 }
 
 void Game::showScreenCreatures() {
-    froggs->setFroggsVisible(screen == froggs->screen);
+    froggs->setFroggsVisible(screen == Froggs::SCREEN);
     ghost->setGhostVisible(screen == Ghost::kScreen);
-    cocons->setCoconsVisible(screen == cocons->screen);
+    cocons->setCoconsVisible(screen == Cocons::SCREEN);
 }
 
 void Game::addScreenRain() {

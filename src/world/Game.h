@@ -75,15 +75,10 @@ class Game : public platform::Layer {
     static constexpr int NO_PREVIOUS_SCREEN = 99;
 
     // Screens with rules of their own.
-    static constexpr int POND_SCREEN = 3;   // the frog pond zooms in and out
     static constexpr int QUEEN_SCREEN = 7;  // visiting it lets the frogs of the pond listen
-    static constexpr int TARANT_SCREEN = 72;
     // The music of the screens where decorative fireflies drift.
     static constexpr int DECO_FIREFLY_MUSIC = 2;
     static constexpr int CAVE_SCREEN = 37;  // dark until it has been lit
-    // The rain grows louder from the first rainy screen to the ruin on the last.
-    static constexpr int FIRST_RAIN_SCREEN = 38;
-    static constexpr int LAST_RAIN_SCREEN = 42;
     // The first arrival in world 2 closes a door behind the hero; in world 3 control comes back at
     // once; in world 4 a room closes.
     static constexpr int WORLD2_FIRST_SCREEN = 21;

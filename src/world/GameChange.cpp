@@ -123,9 +123,9 @@ bool Game::checkBlockedPath() {
     }
     bool blocked = guard != nullptr;
     bool walksToGuard = guard && guard->record(InteractiveObject::OBJECT_FAILURE).frameCount > 0;
-    if (screen == froggs->screen && !froggs->rewarded) blocked = true;
-    if (screen == cocons->screen && !cocons->rewarded) blocked = true;
-    if (screen == trioCroco->screen && !trioCroco->stacked) {
+    if (screen == Froggs::SCREEN && !froggs->rewarded) blocked = true;
+    if (screen == Cocons::SCREEN && !cocons->rewarded) blocked = true;
+    if (screen == TrioCroco::SCREEN && !trioCroco->stacked) {
         guard = nullptr;
         for (const auto& object : objects) {
             if (objectOnScreen(object->id)) {

@@ -20,7 +20,7 @@ constexpr const char* kCocoonsWord = "greattarant";
 
 // The frogs join the pond, which starts zoomed out.
 void Game::preparePondZoom() {
-    if (screen != POND_SCREEN) return;
+    if (screen != Froggs::SCREEN) return;
     froggs->addFroggsToLayer();
     zoomFrames = POND_ZOOM_FRAMES;
     zoomIn = false;
@@ -30,7 +30,7 @@ void Game::preparePondZoom() {
 // The zoom can start while the hero walks out; the scale is set only on the pond, so the screens
 // after it would keep the zoomed scale (and map their taps through it).
 void Game::leavePondZoom() {
-    if (previousScreen != POND_SCREEN) return;
+    if (previousScreen != Froggs::SCREEN) return;
     setScaleX(baseScale.x);
     setScaleY(baseScale.y);
     zoomIn = false;
@@ -40,7 +40,7 @@ void Game::leavePondZoom() {
 // The layer's scale follows the previous frame's amount, then the amount eases on. The end of the
 // zoom gives control back, unless the rewarded pond is teaching its word.
 void Game::updatePondZoom() {
-    if (screen != POND_SCREEN) return;
+    if (screen != Froggs::SCREEN) return;
     setScaleX(baseScale.x + zoomAmount * POND_ZOOM_SCALE);
     setScaleY(baseScale.y + zoomAmount * POND_ZOOM_SCALE);
     const float eased =
@@ -54,7 +54,7 @@ void Game::updatePondZoom() {
 // While the frogs listen: a tap in the pond zooms in, a zoomed tap on the edge zooms out, any other
 // zoomed tap belongs to the frogs (taken on the picture as it is drawn).
 bool Game::tapPond(Vec2& p) {
-    if (screen != POND_SCREEN || froggs->rewarded || !froggs->heardQueen || interface->quitPopupShown)
+    if (screen != Froggs::SCREEN || froggs->rewarded || !froggs->heardQueen || interface->quitPopupShown)
         return false;
     const Vec2 p0 = p;
     const bool settled = zoomFrames > POND_ZOOM_FRAMES - 1;
@@ -120,11 +120,11 @@ void Game::updateRainStep() {
 
 // On its screen, the cocoons; else the stack puzzle until it is complete; else the tarantula.
 void Game::tapScreenActor(Vec2 p) {
-    if (screen == cocons->screen) {
+    if (screen == Cocons::SCREEN) {
         tapCocoons(p);
-    } else if (screen == trioCroco->screen && !trioCroco->stacked) {
+    } else if (screen == TrioCroco::SCREEN && !trioCroco->stacked) {
         tapStack(p);
-    } else if (screen == TARANT_SCREEN) {
+    } else if (screen == Tarant::kScreen) {
         tapTarant(p);
     }
 }

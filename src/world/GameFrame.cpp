@@ -52,17 +52,17 @@ void Game::updateGame() {
 
 // The first that applies: the creature of the screen, else the replay's missing letters.
 void Game::updateScreenActor() {
-    if (screen == froggs->screen) {
+    if (screen == Froggs::SCREEN) {
         updateFrogsStep();
     } else if (screen == Ghost::kScreen) {
         updateGhostStep();
-    } else if (screen == ghostQuest->screen) {
+    } else if (screen == GhostQuest::kScreen) {
         updateGhostQuestStep();
-    } else if (screen == cocons->screen) {
+    } else if (screen == Cocons::SCREEN) {
         updateCoconsStep();
-    } else if (screen == cascade->screen) {
+    } else if (screen == Cascade::SCREEN) {
         updateCascadeStep();
-    } else if (screen == trioCroco->screen) {
+    } else if (screen == TrioCroco::SCREEN) {
         updateTrioStep();
     } else if (screen == IntroWorld::SCREEN && !introWorld->done) {
         updateIntroStep();

@@ -72,7 +72,7 @@ std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
     PictureList list;
     if (!PathsLevels::isScreen(s)) return {};
     list.add(restingPictures(s, facts));
-    if (s == TARANT_SCREEN) list.add(Tarant::pictures());
+    if (s == Tarant::kScreen) list.add(Tarant::pictures());
     for (const Cutscene& c : AnimationsDatabase::cutscenes) {
         if (c.screen != s) continue;
         const std::string path = s == CROSSING_SCREEN ? crossingPath(c.path, facts.catJoined) : c.path;

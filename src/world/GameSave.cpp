@@ -80,7 +80,7 @@ void Game::saveGame() {
     game->screen = screen;
     game->playerX = static_cast<std::int32_t>(player->position.x);
     game->playerY = static_cast<std::int32_t>(player->position.y);
-    if (screen == TARANT_SCREEN && tarant) game->tarantQuestion = tarant->question;
+    if (screen == Tarant::kScreen && tarant) game->tarantQuestion = tarant->question;
     for (int j = 0; j < GameArchive::OBJECT_COUNT; ++j)
         game->objectDone[j] = objects[j]->state == InteractiveObject::OBJECT_DONE;
     for (int k = 0; k < GameArchive::SLOT_ITEM_COUNT; ++k) game->slotItems[k] = invotory->slots[k].item;
