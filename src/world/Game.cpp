@@ -249,8 +249,8 @@ void Game::setScreen(bool fromLoad) {
     startChainedCutscene();
     loadMusicalObjects();
     showScreenCreatures();
-    addScreenRain();
-    if (screen == Tarant::kScreen) makeTarantula();
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.arrive && creature.on(screen)) creature.arrive(*this);
     hideOtherFireflies();
     placeExitArrows();
     arrivalEvents();
@@ -282,22 +282,13 @@ void Game::deleteScreen() {
     }
     for (const auto& singer : musicalObjects)
         if (singer->screen == previousScreen) singer->unloadObject();
-    if (previousScreen == Tarant::kScreen && tarant) {
-        tarant->unloadTarant();
-        tarant.reset();
-    }
-    leavePondZoom();
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.leave && creature.on(previousScreen)) creature.leave(*this);
 }
 
-// The decorative fireflies on the screens of their music; the ghosts, the cocoons, the waterfall
-// and the stack puzzle on their own screens.
 void Game::addScreenCreatures() {
-    if (PathsLevels::exits(screen).music == DECO_FIREFLY_MUSIC) luciolesDeco->addLuciolesToLayer();
-    if (screen == Ghost::kScreen) ghost->addGhostToLayer();
-    if (screen == GhostQuest::kScreen) ghostQuest->addGhostToLayer();
-    if (screen == Cocons::SCREEN) cocons->addCoconsToLayer();
-    if (screen == Cascade::SCREEN) cascade->addCascadeToLayer();
-    if (screen == TrioCroco::SCREEN) trioCroco->addTrioToLayer();
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.add && creature.on(screen)) creature.add(*this);
 }
 
 void Game::loadMusicalObjects() {
@@ -306,9 +297,8 @@ void Game::loadMusicalObjects() {
 }
 
 void Game::showScreenCreatures() {
-    froggs->setFroggsVisible(screen == Froggs::SCREEN);
-    ghost->setGhostVisible(screen == Ghost::kScreen);
-    cocons->setCoconsVisible(screen == Cocons::SCREEN);
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.show) creature.show(*this, creature.on(screen));
 }
 
 void Game::addScreenRain() {

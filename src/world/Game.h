@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,33 @@ class Game : public platform::Layer {
     static std::vector<std::string> layerPictures();
     // The screen the slot in use starts or goes on from, and what its record says of it.
     static int firstScreen(ScreenFacts& facts);
+
+    // What the guards of a screen decide when the hero asks for a forward exit: whether the way is
+    // blocked, and the object the hero walks to for its failure.
+    struct ExitGuard {
+        InteractiveObject* object = nullptr;
+        bool blocked = false;
+        bool walksToGuard = false;
+    };
+    // A creature or scenery bound to its screens, with its part in the play layer's steps (each hook
+    // optional). Every step runs the rows in the order of the table (GameCreatureTable.cpp).
+    struct ScreenCreature {
+        const char* name;
+        int screen = 0;                             // its screen; 0 when `covers` tells
+        bool (*covers)(int s) = nullptr;            // the screens of scenery spread over several
+        void (*add)(Game&) = nullptr;               // setScreen, before the decor: made part of the screen
+        void (*show)(Game&, bool shown) = nullptr;  // every arrival: shown on its screen only
+        void (*arrive)(Game&) = nullptr;            // setScreen, after the screen's objects and singers
+        void (*leave)(Game&) = nullptr;             // its screen left (deleteScreen)
+        bool (*update)(Game&) = nullptr;  // frame step 12, the first that applies; false: it does not
+        void (*tap)(Game&, platform::Vec2) = nullptr;  // tap step 3, the first on the screen
+        void (*guard)(Game&, ExitGuard&) = nullptr;    // a forward exit asked for
+        // The pictures it shows on screen `s`, named ahead in the fade before it.
+        std::vector<std::string> (*pictures)(int s, const ScreenFacts&) = nullptr;
+
+        bool on(int s) const { return covers ? covers(s) : s == screen; }
+    };
+    static std::span<const ScreenCreature> screenCreatures();
 
     // Auto-released, or null when initialisation fails.
     static Game* create();
@@ -456,15 +484,14 @@ class Game : public platform::Layer {
     bool tapPond(platform::Vec2& p);
     // The first screen actor that applies, once per frame.
     void updateScreenActor();
+    static const ScreenCreature kScreenCreatures[];
     void updateFrogsStep();
     void updateCoconsStep();
-    void updateCascadeStep();
-    void updateTrioStep();
     void updateIntroStep();
     void updateRainStep();
     void tapScreenActor(platform::Vec2 p);
-    void tapCocoons(platform::Vec2 p);
     void tapStack(platform::Vec2 p);
+    void guardStack(ExitGuard& guard) const;
     void arriveInWorld1();
 
     // Fireflies (GameProgress.cpp).
@@ -476,6 +503,7 @@ class Game : public platform::Layer {
     void makeTarantula();
     void updateTarantStep();
     void tapTarant(platform::Vec2 p);
+    void dropTarantula();
 
     // The screen a warp is heading for, 0 when none.
     int warpTarget_ = 0;

@@ -52,23 +52,9 @@ void Game::updateGame() {
 
 // The first that applies: the creature of the screen, else the replay's missing letters.
 void Game::updateScreenActor() {
-    if (screen == Froggs::SCREEN) {
-        updateFrogsStep();
-    } else if (screen == Ghost::kScreen) {
-        updateGhostStep();
-    } else if (screen == GhostQuest::kScreen) {
-        updateGhostQuestStep();
-    } else if (screen == Cocons::SCREEN) {
-        updateCoconsStep();
-    } else if (screen == Cascade::SCREEN) {
-        updateCascadeStep();
-    } else if (screen == TrioCroco::SCREEN) {
-        updateTrioStep();
-    } else if (screen == IntroWorld::SCREEN && !introWorld->done) {
-        updateIntroStep();
-    } else {
-        offerReplayLetter();
-    }
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.update && creature.on(screen) && creature.update(*this)) return;
+    offerReplayLetter();
 }
 
 // The inventory reads the companions' picks as the fly and the cat chosen for use.

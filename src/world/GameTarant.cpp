@@ -36,6 +36,13 @@ bool Game::leavesForEndings() const {
     return screen == Tarant::kScreen && tarant && tarant->phase == Tarant::PHASE_CLOSING;
 }
 
+// Its screen left, the tarantula goes.
+void Game::dropTarantula() {
+    if (!tarant) return;
+    tarant->unloadTarant();
+    tarant.reset();
+}
+
 void Game::tapTarant(Vec2 p) {
     if (tarant) tarant->handleTap(p);
 }
