@@ -1,6 +1,6 @@
 #include "actors/Cascade.h"
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "actors/TapAreas.h"
-#include "app/Placement.h"
 #include "musicom/Musicom.h"
+#include "shared/Placement.h"
 
 using platform::Rect;
 using platform::Size;

@@ -1,8 +1,8 @@
 #include "actors/TrioCroco.h"
 
 #include "actors/TapAreas.h"
-#include "app/Placement.h"
 #include "objects/Invotory.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 using platform::Vec2;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Placement.h"
 #include "drive/PlayLayer.h"
 #include "objects/AnimationsDatabase.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Rect;

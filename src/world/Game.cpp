@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
 #include "platform/TextureCache.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 using platform::Vec2;

@@ -15,7 +15,7 @@
 #include "actors/MrCat.h"
 #include "actors/Rain.h"
 #include "actors/TrioCroco.h"
-#include "app/FadeInOut.h"
+#include "hero/Player.h"
 #include "musicom/GUIword.h"
 #include "musicom/Ghost.h"
 #include "musicom/GhostQuest.h"
@@ -33,8 +33,8 @@
 #include "platform/Sprite.h"
 #include "platform/Touch.h"
 #include "platform/Types.h"
+#include "shared/FadeInOut.h"
 #include "world/PathsLevels.h"
-#include "world/Player.h"
 
 // The play screen's layer: owns every actor of the world, loads one of the 72 screens at a time,
 // changes screens and worlds behind its own fade, and runs its actors each frame in a fixed order.
@@ -45,7 +45,8 @@
 // GameTutos.cpp (the tutorial hints), GameMusicom.cpp (the Musicom, the word display, the singing
 // creatures and the ghosts), GameCreatures.cpp (the frog pond, the cocoons, the waterfall, the stack
 // puzzle, the rain, the world-1 intro), GameProgress.cpp (fireflies, completion, artworks),
-// GameTarant.cpp (the tarantula of the last screen); GamePictures.cpp puts together the pictures of a
+// GameTarant.cpp (the tarantula of the last screen); GameCreatureTable.cpp (the screen creatures, a
+// row each); GamePictures.cpp puts together the pictures of a
 // screen, named for decoding during the fade before it.
 class Game : public platform::Layer {
   public:

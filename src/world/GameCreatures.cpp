@@ -1,7 +1,7 @@
 // The play layer's side of the screen-bound creatures and scenery: the frog pond's zoom and its taps,
 // the frogs, the cocoons, the waterfall, the stack puzzle, the rain and the fall into world 1.
-#include "app/Placement.h"
 #include "audio/SFX.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Vec2;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Vec2;

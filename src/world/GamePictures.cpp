@@ -5,11 +5,11 @@
 #include <set>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 namespace {

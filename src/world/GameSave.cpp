@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "menu/GameMenu.h"
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Vec2;
