@@ -158,8 +158,10 @@ class Game : public platform::Layer {
         bool (*update)(Game&) = nullptr;  // frame step 12, the first that applies; false: it does not
         void (*tap)(Game&, platform::Vec2) = nullptr;  // tap step 3, the first on the screen
         void (*guard)(Game&, ExitGuard&) = nullptr;    // a forward exit asked for
-        // The pictures it shows on screen `s`, named ahead in the fade before it.
+        // The pictures it shows on screen `s`, named ahead in the fade before it: those it shows on
+        // arrival, with the screen's resting pictures, and those it shows later, after them.
         std::vector<std::string> (*pictures)(int s, const ScreenFacts&) = nullptr;
+        std::vector<std::string> (*laterPictures)() = nullptr;
 
         bool on(int s) const { return covers ? covers(s) : s == screen; }
     };

@@ -65,7 +65,8 @@ const Game::ScreenCreature Game::kScreenCreatures[] = {
      .screen = Tarant::kScreen,
      .arrive = [](Game& g) { g.makeTarantula(); },
      .leave = [](Game& g) { g.dropTarantula(); },
-     .tap = [](Game& g, Vec2 p) { g.tapTarant(p); }},
+     .tap = [](Game& g, Vec2 p) { g.tapTarant(p); },
+     .laterPictures = [] { return Tarant::pictures(); }},
 };
 
 std::span<const Game::ScreenCreature> Game::screenCreatures() {

@@ -64,7 +64,8 @@ std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
     PictureList list;
     if (!PathsLevels::isScreen(s)) return {};
     list.add(restingPictures(s, facts));
-    if (s == Tarant::kScreen) list.add(Tarant::pictures());
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.laterPictures && creature.on(s)) list.add(creature.laterPictures());
     for (const Cutscene& c : AnimationsDatabase::cutscenes) {
         if (c.screen != s) continue;
         const std::string path = s == CROSSING_SCREEN ? crossingPath(c.path, facts.catJoined) : c.path;
