@@ -62,44 +62,40 @@ int Interpreter::tap(const Command& c) {
     return EXIT_OK;
 }
 
+// A touch or an event the sink takes as the command gives it, with no frame.
+int Interpreter::touchEvent(void (InputSink::*event)(float, float), const Command& c) {
+    (sink_.*event)(x(c), y(c));
+    return EXIT_OK;
+}
+
+int Interpreter::sinkEvent(void (InputSink::*event)()) {
+    (sink_.*event)();
+    return EXIT_OK;
+}
+
 int Interpreter::down(const Command& c) {
-    sink_.touchDown(x(c), y(c));
-    return EXIT_OK;
+    return touchEvent(&InputSink::touchDown, c);
 }
-
 int Interpreter::moveTouch(const Command& c) {
-    sink_.touchMove(x(c), y(c));
-    return EXIT_OK;
+    return touchEvent(&InputSink::touchMove, c);
 }
-
 int Interpreter::up(const Command& c) {
-    sink_.touchUp(x(c), y(c));
-    return EXIT_OK;
+    return touchEvent(&InputSink::touchUp, c);
 }
-
 int Interpreter::cancel(const Command&) {
-    sink_.touchCancel();
-    return EXIT_OK;
+    return sinkEvent(&InputSink::touchCancel);
 }
-
 int Interpreter::back(const Command&) {
-    sink_.backKey();
-    return EXIT_OK;
+    return sinkEvent(&InputSink::backKey);
 }
-
 int Interpreter::pause(const Command&) {
-    sink_.enterBackground();
-    return EXIT_OK;
+    return sinkEvent(&InputSink::enterBackground);
 }
-
 int Interpreter::resume(const Command&) {
-    sink_.enterForeground();
-    return EXIT_OK;
+    return sinkEvent(&InputSink::enterForeground);
 }
-
 int Interpreter::contextLost(const Command&) {
-    sink_.loseGraphicsContext();
-    return EXIT_OK;
+    return sinkEvent(&InputSink::loseGraphicsContext);
 }
 
 int Interpreter::shot(const Command& c) {

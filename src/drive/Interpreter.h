@@ -54,6 +54,8 @@ class Interpreter {
     int scene(const Command& c);
 
   private:
+    int touchEvent(void (InputSink::*event)(float, float), const Command& c);
+    int sinkEvent(void (InputSink::*event)());
     // Counted frames; with trace, the state line after each. None run once the app has ended.
     void frames(int count);
     int failed(const Command& c, const StateKey& key, const std::string& actual);
