@@ -33,6 +33,7 @@
 #include "platform/Sprite.h"
 #include "platform/Touch.h"
 #include "platform/Types.h"
+#include "save/SlotProgress.h"
 #include "shared/FadeInOut.h"
 #include "world/PathsLevels.h"
 
@@ -215,9 +216,9 @@ class Game : public platform::Layer {
 
     // The four one-time tutorials, once per frame after the frame loop (GameTutos.cpp).
     void updateTutos();
-    // Progress (GameProgress.cpp): the completion points of the slot, computed by saveGame; an
-    // artwork unlocked and announced; the artworks earned by the state of play, once per frame; a
-    // caught firefly recorded for the slot and announced.
+    // Progress (GameProgress.cpp, its rules in save/SlotProgress.h): the completion points of the slot,
+    // computed by saveGame; an artwork unlocked and announced; the artworks earned by the state of play, once
+    // per frame; a caught firefly recorded for the slot and announced.
     int checkPourcent() const;
     void unlockArtwork(int index);
     void checkArtworksToUnlock();
@@ -497,6 +498,8 @@ class Game : public platform::Layer {
     void guardStack(ExitGuard& guard) const;
     void arriveInWorld1();
 
+    // What the progress rules read of the play layer (GameProgress.cpp).
+    SlotProgress::Play progressPlay() const;
     // Fireflies (GameProgress.cpp).
     void updateFireflies();
     // Whether a firefly of the screen took the tap.
