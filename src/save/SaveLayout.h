@@ -73,7 +73,7 @@ using G = GameArchive;
 
 }  // namespace savelayout
 
-// "data.dat" and "dataBis.dat" (bytes 170, 171 and 220..223 of the image are padding).
+// "data.dat" and "dataBis.dat" (bytes 169..171 of the first and 1..3 of the second are padding).
 inline constexpr SavedField<DataArchive> kDataFields[] = {
     savelayout::field<&savelayout::D::artworkLocked>("artworkLocked", SaveFile::Data, 0),
     savelayout::field<&savelayout::D::slotEmpty>("slotEmpty", SaveFile::Data, 23),
@@ -122,35 +122,41 @@ inline constexpr SavedField<GameArchive> kGameFields[] = {
 
 namespace savelayout {
 
-// The record's fields to its image, every row; padding keeps what the image holds.
+// Moves each row's elements between the record's fields and its image. To the image every row goes
+// (padding keeps what the image holds); back, only the main file's rows: the "bis" fields are
+// written, never read back.
 template <class Record, std::size_t N>
-void pack(Record& record, const SavedField<Record> (&rows)[N]) {
+void transfer(Record& record, const SavedField<Record> (&rows)[N], bool toImage) {
+    unsigned char* image = record.image.data();
     for (const SavedField<Record>& f : rows) {
-        const std::size_t at = f.imageOffset();
+        if (!toImage && f.inBis()) continue;
         for (int i = 0; i < f.count; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (f.width == 1)
-                imagebytes::putFlag(record.image.data(), at + k, f.flags(record)[i]);
-            else
-                imagebytes::putInt(record.image.data(), at + 4 * k, f.ints(record)[i]);
+            const std::size_t at = f.imageOffset() + static_cast<std::size_t>(f.width * i);
+            if (f.width == 1) {
+                bool& flag = f.flags(record)[i];
+                if (toImage)
+                    imagebytes::putFlag(image, at, flag);
+                else
+                    flag = imagebytes::getFlag(image, at);
+            } else {
+                std::int32_t& value = f.ints(record)[i];
+                if (toImage)
+                    imagebytes::putInt(image, at, value);
+                else
+                    value = imagebytes::getInt(image, at);
+            }
         }
     }
 }
 
-// The image back to the fields of the main file's rows: the "bis" fields are written, never read back.
+template <class Record, std::size_t N>
+void pack(Record& record, const SavedField<Record> (&rows)[N]) {
+    transfer(record, rows, true);
+}
+
 template <class Record, std::size_t N>
 void unpack(Record& record, const SavedField<Record> (&rows)[N]) {
-    for (const SavedField<Record>& f : rows) {
-        if (f.inBis()) continue;
-        const std::size_t at = f.imageOffset();
-        for (int i = 0; i < f.count; ++i) {
-            const auto k = static_cast<std::size_t>(i);
-            if (f.width == 1)
-                f.flags(record)[i] = imagebytes::getFlag(record.image.data(), at + k);
-            else
-                f.ints(record)[i] = imagebytes::getInt(record.image.data(), at + 4 * k);
-        }
-    }
+    transfer(record, rows, false);
 }
 
 }  // namespace savelayout
