@@ -1,7 +1,5 @@
 // musicom-run: plays a script of the headless game and checks its expectations.
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
@@ -11,11 +9,11 @@
 
 #include "GlesRendering.h"
 #include "MonkeyRun.h"
+#include "RunnerOptions.h"
 #include "app/HeadlessGame.h"
 #include "common/AssetWatch.h"
 #include "common/SaveWatch.h"
 #include "common/ScriptFile.h"
-#include "drive/GameLaunch.h"
 #include "drive/Monkey.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
@@ -80,89 +78,25 @@ int usageError(const std::string& message) {
     return script::EXIT_SCRIPT_ERROR;
 }
 
-bool parseCount(const std::string& text, unsigned long long& count) {
-    if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-    char* end = nullptr;
-    errno = 0;
-    count = std::strtoull(text.c_str(), &end, 10);
-    return *end == '\0' && errno == 0;
-}
-
-bool parseSeed(const std::string& text, long& seed) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') return false;
-    seed = value;
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    HeadlessOptions options;
-    script::RunSettings settings;
-    std::string scriptPath;
-    bool overlay = false;
-    bool monkey = false;
-    bool monkeyDraws = false;
-    std::string renderer;
-    unsigned long long monkeySeed = 0;
-    unsigned long long monkeyFrames = 10000;
-    // The command line less the monkey's frame count: what replays a monkey's run.
-    std::string replay = "musicom-run";
-    for (int i = 1; i < argc; ++i) {
-        const int first = i;
-        const std::string arg = argv[i];
-        const auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string text;
-        if (arg == "--help" || arg == "-h") {
-            printHelp(std::cout);
-            return script::EXIT_OK;
-        } else if (arg == "--assets") {
-            if (!value(options.assetRoot)) return usageError("--assets needs a directory");
-        } else if (arg == "--save-dir") {
-            if (!value(options.writableDir)) return usageError("--save-dir needs a directory");
-        } else if (arg == "--frame") {
-            if (!value(text) || !parseFrameSize(text, options.frameWidth, options.frameHeight))
-                return usageError("--frame needs WxH in pixels, " + frameSizeRule());
-        } else if (arg == "--seed") {
-            if (!value(text) || !parseSeed(text, options.seed))
-                return usageError("--seed needs a whole number");
-        } else if (arg == "--trace") {
-            settings.trace = true;
-        } else if (arg == "--overlay") {
-            overlay = true;
-        } else if (arg == "--renderer") {
-            if (!value(renderer) || (renderer != "sdl" && renderer != "gles"))
-                return usageError("--renderer needs sdl or gles");
-        } else if (arg == "--monkey") {
-            if (!value(text) || !parseCount(text, monkeySeed))
-                return usageError("--monkey needs a seed, a whole number from 0");
-            monkey = true;
-        } else if (arg == "--monkey-frames") {
-            if (!value(text) || !parseCount(text, monkeyFrames) || monkeyFrames > 1000000000ULL)
-                return usageError("--monkey-frames needs a whole number of frames, at most 1000000000");
-            continue;
-        } else if (arg == "--monkey-draw") {
-            monkeyDraws = true;
-        } else if (arg == "--monkey-bounds") {
-            std::cout << Monkey::bounds().describe();
-            return script::EXIT_OK;
-        } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
-            return usageError("unknown option " + arg);
-        } else if (scriptPath.empty()) {
-            scriptPath = arg;
-        } else {
-            return usageError("one script at a time");
-        }
-        for (int k = first; k <= i; ++k) replay += std::string(" ") + argv[k];
+    RunnerOptions o;
+    std::string error;
+    if (!parseRunnerOptions(argc, argv, o, &error)) return usageError(error);
+    if (o.answer == RunnerOptions::Answer::Help) {
+        printHelp(std::cout);
+        return script::EXIT_OK;
     }
-    if (monkey && !scriptPath.empty()) return usageError("--monkey plays no script");
-    if (!monkey && scriptPath.empty()) return usageError("no script given");
+    if (o.answer == RunnerOptions::Answer::Bounds) {
+        std::cout << Monkey::bounds().describe();
+        return script::EXIT_OK;
+    }
+    HeadlessOptions& options = o.game;
+    script::RunSettings& settings = o.settings;
+    const std::string& scriptPath = o.scriptPath;
+    const bool overlay = o.overlay;
+    const bool monkey = o.monkey;
 
     script::ParseResult parsed;
     if (!monkey) {
@@ -196,12 +130,13 @@ int main(int argc, char** argv) {
 #else
     (void)overlay;  // no screenshots without SDL
 #endif
-    if (renderer == "gles") {
+    if (o.renderer == "gles") {
         std::string why;
         if (overlay) return usageError("--overlay draws over the sdl renderer only");
         if (!useGlesRendering(&why)) return usageError("--renderer gles: " + why);
     }
-    options.render = script::needsRendering(parsed.commands) || (monkey && monkeyDraws) || !renderer.empty();
+    options.render =
+        script::needsRendering(parsed.commands) || (monkey && o.monkeyDraws) || !o.renderer.empty();
     if (!options.assetRoot.empty()) {
         options.prepareBackend = [folder = options.assetRoot](platform::Backend& backend) {
             auto watch = std::make_unique<AssetWatch>(std::move(backend.images), folder, "musicom-run");
@@ -227,8 +162,8 @@ int main(int argc, char** argv) {
     try {
         writer.start();
         if (monkey) {
-            const int code = runMonkey(monkeySeed, static_cast<long>(monkeyFrames), options, settings.trace,
-                                       replay, std::cout, std::cerr);
+            const int code = runMonkey(o.monkeySeed, static_cast<long>(o.monkeyFrames), options,
+                                       settings.trace, o.replay, std::cout, std::cerr);
             writer.flush();
             saves.poll();
             return code;

@@ -1,6 +1,6 @@
 #include "actors/Cascade.h"
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 
@@ -22,7 +22,6 @@ bool Cascade::initCascade(platform::Layer* aLayer) {
     }
     shownFrame = 0;
     counter = 0;
-    screen = SCREEN;
     return true;
 }
 

@@ -35,7 +35,6 @@ class Cascade : public platform::Ref {
     platform::RefPtr<platform::Sprite> frames[FRAME_COUNT];
     int shownFrame = 0;
     int counter = 0;
-    int screen = SCREEN;
 
   private:
     friend class platform::Factory;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "actors/TapAreas.h"
-#include "app/Placement.h"
 #include "musicom/Musicom.h"
+#include "shared/Placement.h"
 
 using platform::Rect;
 using platform::Sprite;
@@ -31,7 +31,6 @@ bool Cocons::initCocons(platform::Layer* aLayer) {
     if (!aLayer) return false;
     layoutSize = placement::layoutSize();
     layer = aLayer;
-    screen = SCREEN;
     for (int i = 0; i < COCOON_COUNT; ++i) {
         Cocoon& c = cocoons[i];
         c.position = POSITIONS[i];

@@ -62,7 +62,6 @@ class Cocons : public platform::Ref {
     Cocoon cocoons[COCOON_COUNT];
     float cocoonWidth = 0.f;
     float cocoonHeight = 0.f;
-    int screen = SCREEN;
     char ring[RING_LENGTH] = {};
     int ringPos = 0;
     bool solved = false;

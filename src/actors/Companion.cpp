@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/Placement.h"
-#include "world/Player.h"
+#include "hero/Player.h"
+#include "shared/Placement.h"
 
 using platform::Vec2;
 

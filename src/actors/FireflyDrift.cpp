@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 
 float FireflyDrift::steer(float c, float lo, float hi) {
     if (c < lo) return static_cast<float>(lrand48() % 100) / 200.f;

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "actors/TapAreas.h"
-#include "app/Placement.h"
 #include "musicom/Musicom.h"
+#include "shared/Placement.h"
 
 using platform::Rect;
 using platform::Size;
@@ -75,7 +75,6 @@ bool Froggs::initFroggs(platform::Layer* aLayer) {
     if (!aLayer) return false;
     layoutSize = placement::layoutSize();
     layer = aLayer;
-    screen = SCREEN;
     Sprite* sheet = Sprite::create(SHEET_PICTURE);
     const Size sheetSize = sheet ? sheet->getContentSize() : Size{};
     frameWidth = sheetSize.width / static_cast<float>(SHEET_COLUMNS);

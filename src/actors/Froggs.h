@@ -96,7 +96,6 @@ class Froggs : public platform::Ref {
 
     platform::Size layoutSize;
     platform::Layer* layer = nullptr;  // not owned
-    int screen = SCREEN;
     Frog frogs[FROG_COUNT];
     float frameWidth = 0.f;
     float frameHeight = 0.f;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 #include "world/PathsLevels.h"
 
 using platform::Sprite;

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "hero/Player.h"
 #include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
 #include "platform/Types.h"
-#include "world/Player.h"
 
 // The hero's arrival in the first world, on screen 1: he falls slowly through three beams of light,
 // lies still, gets up, looks around and walks down to the world's start line; the beams drift

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "shared/Placement.h"
 
 Luciole* Luciole::create(platform::Layer* layer, platform::Vec2 position, int screen, int artwork) {
     return platform::Factory::retained<Luciole>(&Luciole::initLuciole, layer, position, screen, artwork);

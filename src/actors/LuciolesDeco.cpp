@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 
 LuciolesDeco* LuciolesDeco::create(platform::Layer* layer) {
     return platform::Factory::retained<LuciolesDeco>(&LuciolesDeco::initLuciolesDeco, layer);

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "hero/Player.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
 #include "platform/TextureCache.h"
-#include "world/Player.h"
 
 using platform::Sprite;
 using platform::Vec2;

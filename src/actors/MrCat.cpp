@@ -1,7 +1,7 @@
 #include "actors/MrCat.h"
 
+#include "hero/Player.h"
 #include "platform/Factory.h"
-#include "world/Player.h"
 
 using platform::Sprite;
 using platform::Vec2;

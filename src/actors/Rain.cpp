@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 

@@ -14,6 +14,7 @@
 // on 40 to 42 three impact pictures cycle and nine full-screen rain pictures are shown one at a time.
 class Rain : public platform::Ref {
   public:
+    // The rain grows louder from the first rainy screen to the ruin on the last.
     static constexpr int FIRST_SCREEN = 38;
     static constexpr int LAST_SCREEN = 42;
     static constexpr int MAX_DROPS = 50;

@@ -1,8 +1,8 @@
 #include "actors/TrioCroco.h"
 
 #include "actors/TapAreas.h"
-#include "app/Placement.h"
 #include "objects/Invotory.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 using platform::Vec2;
@@ -26,7 +26,6 @@ bool TrioCroco::initTrio(platform::Layer* aLayer) {
     layoutSize = placement::layoutSize();
     layer = aLayer;
     dropZone = DROP_ZONE;
-    screen = SCREEN;
     potatoPlaced = fruitPlaced = bushPlaced = stacked = false;
     potato = Sprite::create(POTATO_PICTURE);
     bush = Sprite::create(BUSH_PICTURE);

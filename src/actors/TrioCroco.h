@@ -56,7 +56,6 @@ class TrioCroco : public platform::Ref {
     platform::Size layoutSize;
     platform::Layer* layer = nullptr;  // not owned
     platform::Rect dropZone = DROP_ZONE;
-    int screen = SCREEN;
     bool potatoPlaced = false;
     bool fruitPlaced = false;
     bool bushPlaced = false;

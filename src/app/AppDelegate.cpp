@@ -1,12 +1,12 @@
 #include "app/AppDelegate.h"
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 
 bool AppDelegate::isPaused = false;
 

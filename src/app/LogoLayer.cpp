@@ -1,7 +1,7 @@
 #include "app/LogoLayer.h"
 
-#include "app/Placement.h"
 #include "platform/Director.h"
+#include "shared/Placement.h"
 
 const char* LogoLayer::pictureForFrameWidth(const Pictures& pictures, float frameWidthPixels) {
     for (std::size_t i = 0; i + 1 < pictures.size(); ++i)

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/OrskSplash.h"
-#include "app/Placement.h"
 #include "app/QuorrinSplash.h"
 #include "app/Title.h"
 #include "audio/SFX.h"
@@ -14,6 +13,7 @@
 #include "platform/TextureCache.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "story/Endings.h"
 #include "story/Room.h"
 #include "world/Game.h"

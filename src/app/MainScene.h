@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/FadeInOut.h"
 #include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Scene.h"
 #include "platform/Sprite.h"
+#include "shared/FadeInOut.h"
 
 // The top-level screens of the game.
 enum Screen {

@@ -1,8 +1,8 @@
 #include "audio/SFX.h"
 
-#include "app/Placement.h"
 #include "platform/AudioEngine.h"
 #include "platform/Director.h"
+#include "shared/Placement.h"
 
 bool SFX::bgmOn = true;
 bool SFX::sfxOn = true;

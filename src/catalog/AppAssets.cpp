@@ -4,9 +4,9 @@
 #include "app/LogoLayer.h"
 #include "app/MainScene.h"
 #include "app/OrskSplash.h"
-#include "app/Placement.h"
 #include "app/QuorrinSplash.h"
 #include "app/Title.h"
+#include "shared/Placement.h"
 
 using Entry = AssetBuilder::Entry;
 using Layout = AssetBuilder::Layout;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 
 // The one list of every picture and sound file the game opens, with the kind of file and the layout
 // the game expects of it. It is built from the game's own tables and path functions, so the asset

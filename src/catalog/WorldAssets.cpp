@@ -1,10 +1,10 @@
 // The files of the play screen and the hero.
 #include "catalog/AssetBuilder.h"
 
+#include "hero/Player.h"
 #include "objects/AnimationsDatabase.h"
 #include "world/Game.h"
 #include "world/PathsLevels.h"
-#include "world/Player.h"
 
 using Entry = AssetBuilder::Entry;
 using Layout = AssetBuilder::Layout;

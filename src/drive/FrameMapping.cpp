@@ -1,7 +1,7 @@
 #include "drive/FrameMapping.h"
 
-#include "app/Placement.h"
 #include "platform/Director.h"
+#include "shared/Placement.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "actors/Cocons.h"
 #include "actors/Froggs.h"
@@ -196,46 +197,75 @@ Lines useOn(const Game& g, MonkeyRandom& r, int id) {
     return lines;
 }
 
-// The creatures of the screen that listen to their own taps or to a word.
+// The moves of the creatures that listen to their own taps or to a word, on their screen; false
+// when they have none to make now.
+bool frogMoves(const Game& g, MonkeyRandom& r, Lines& lines) {
+    if (!g.froggs || g.froggs->rewarded || !r.chance(500)) return false;
+    if (!g.zoomIn) {
+        lines = {"tap 160 140", "wait 70"};
+        return true;
+    }
+    // h e l l o, or a frog at random.
+    const int order[] = {0, 1, 2, 3, 4};
+    for (int frog : order) {
+        lines.push_back(numbered("frog", r.chance(850) ? frog : r.below(Froggs::FROG_COUNT)));
+        lines.push_back(wait(r, 45));
+    }
+    return true;
+}
+
+bool cocoonMoves(const Game& g, MonkeyRandom& r, Lines& lines) {
+    if (!g.cocons || g.cocons->rewarded || !r.chance(500)) return false;
+    for (const char* c = Cocons::WORD; *c; ++c) {
+        int cocoon = 0;
+        for (int i = 0; i < Cocons::COCOON_COUNT; ++i)
+            if (Cocons::LETTERS[i] == *c) cocoon = i;
+        lines.push_back(numbered("cocoon", r.chance(900) ? cocoon : r.below(Cocons::COCOON_COUNT)));
+        lines.push_back(wait(r, 30));
+    }
+    return true;
+}
+
+bool tarantMoves(const Game& g, MonkeyRandom& r, Lines& lines) {
+    if (!g.tarant || !r.chance(500)) return false;
+    if (r.chance(150)) {
+        lines = {point("tap", {r.coordinate(0, 320), r.coordinate(100, 240)}), wait(r, 200)};
+        return true;
+    }
+    const int q = g.tarant->question;
+    if (q < 0 || q >= Tarant::kQuestionCount) return false;
+    lines = say(g, r, Tarant::ANSWERS[q]);
+    return true;
+}
+
+bool ghostQuestMoves(const Game& g, MonkeyRandom& r, Lines& lines) {
+    if (!g.ghostQuest || g.ghostQuest->done || !r.chance(400)) return false;
+    lines = say(g, r, GhostQuest::HEARD_WORD);
+    return true;
+}
+
+// By the name of the creature's row in the play layer's table, which gives its screen.
+struct CreatureMoves {
+    const char* creature;
+    bool (*moves)(const Game&, MonkeyRandom&, Lines&);
+};
+
+constexpr CreatureMoves kCreatureMoves[] = {
+    {"frogs", frogMoves},
+    {"cocoons", cocoonMoves},
+    {"tarantula", tarantMoves},
+    {"ghost quest", ghostQuestMoves},
+};
+
+bool creatureOnScreen(std::string_view creature, int screen) {
+    for (const Game::ScreenCreature& row : Game::screenCreatures())
+        if (creature == row.name) return row.on(screen);
+    return false;
+}
+
 bool creatureMoves(const Game& g, MonkeyRandom& r, Lines& lines) {
-    if (g.screen == Froggs::SCREEN && g.froggs && !g.froggs->rewarded && r.chance(500)) {
-        if (!g.zoomIn) {
-            lines = {"tap 160 140", "wait 70"};
-            return true;
-        }
-        // h e l l o, or a frog at random.
-        const int order[] = {0, 1, 2, 3, 4};
-        for (int frog : order) {
-            lines.push_back(numbered("frog", r.chance(850) ? frog : r.below(Froggs::FROG_COUNT)));
-            lines.push_back(wait(r, 45));
-        }
-        return true;
-    }
-    if (g.screen == Cocons::SCREEN && g.cocons && !g.cocons->rewarded && r.chance(500)) {
-        for (const char* c = Cocons::WORD; *c; ++c) {
-            int cocoon = 0;
-            for (int i = 0; i < Cocons::COCOON_COUNT; ++i)
-                if (Cocons::LETTERS[i] == *c) cocoon = i;
-            lines.push_back(numbered("cocoon", r.chance(900) ? cocoon : r.below(Cocons::COCOON_COUNT)));
-            lines.push_back(wait(r, 30));
-        }
-        return true;
-    }
-    if (g.screen == Game::TARANT_SCREEN && g.tarant && r.chance(500)) {
-        if (r.chance(150)) {
-            lines = {point("tap", {r.coordinate(0, 320), r.coordinate(100, 240)}), wait(r, 200)};
-            return true;
-        }
-        const int q = g.tarant->question;
-        if (q >= 0 && q < Tarant::kQuestionCount) {
-            lines = say(g, r, Tarant::ANSWERS[q]);
-            return true;
-        }
-    }
-    if (g.ghostQuest && g.screen == g.ghostQuest->screen && !g.ghostQuest->done && r.chance(400)) {
-        lines = say(g, r, GhostQuest::HEARD_WORD);
-        return true;
-    }
+    for (const CreatureMoves& row : kCreatureMoves)
+        if (creatureOnScreen(row.creature, g.screen) && row.moves(g, r, lines)) return true;
     return false;
 }
 

@@ -142,7 +142,7 @@ std::string MonkeyWatch::afterFrame(long frame) {
 
 std::string MonkeyWatch::checkZoom() {
     const Game* g = steadyPlayLayer();
-    if (!g || g->screen == Game::POND_SCREEN || (!g->zoomIn && g->zoomAmount == 0.f)) return {};
+    if (!g || g->screen == Froggs::SCREEN || (!g->zoomIn && g->zoomAmount == 0.f)) return {};
     std::ostringstream out;
     out << "the pond's zoom is carried to screen " << g->screen << ": zoomIn " << g->zoomIn << ", zoomAmount "
         << g->zoomAmount << ", the play layer's scale " << g->getScaleX() << " x " << g->getScaleY()

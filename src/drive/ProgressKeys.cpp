@@ -11,6 +11,7 @@
 #include "platform/FileUtils.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "save/SaveLayout.h"
 #include "world/Game.h"
 
 namespace {
@@ -59,60 +60,36 @@ std::string readMenuGauge(const InputSink&) {
     return number(static_cast<long>(gauge->getTextureRect().origin.y / rowHeight + 0.5f));
 }
 
-// The save files as the layout of the files gives them, read here without the records, so that a
-// script checks what reached the disk. A flag is one byte, a number a little-endian 32-bit integer.
-enum class SaveFile { Data, DataBis, Game, GameBis };
-
-struct SavedField {
+// The save files as the save layout gives them, read here without the records, so that a script
+// checks what reached the disk.
+struct SavedRow {
+    const char* prefix;
     const char* name;
     SaveFile file;
-    int offset;  // in its file
-    int count;   // elements, each `width` bytes
+    int offset;
+    int count;
     int width;
 };
 
-// Both records' fields in the order of their declaration.
-constexpr SavedField kSavedFields[] = {
-    {"data.artworkLocked", SaveFile::Data, 0, 23, 1},
-    {"data.slotEmpty", SaveFile::Data, 23, 3, 1},
-    {"data.gameCompleted", SaveFile::Data, 26, 3, 1},
-    {"data.lucioleCaught", SaveFile::Data, 29, 45, 1},
-    {"data.letterLocked", SaveFile::Data, 74, 78, 1},
-    {"data.ghostQuestDone", SaveFile::Data, 152, 3, 1},
-    {"data.sfxOn", SaveFile::Data, 155, 1, 1},
-    {"data.bgmOn", SaveFile::Data, 156, 1, 1},
-    {"data.bisFlag", SaveFile::DataBis, 0, 1, 1},
-    {"data.tutoScreen9Done", SaveFile::Data, 157, 3, 1},
-    {"data.tutoScreen16Done", SaveFile::Data, 160, 3, 1},
-    {"data.tutoScreen15Done", SaveFile::Data, 163, 3, 1},
-    {"data.tutoScreen5Done", SaveFile::Data, 166, 3, 1},
-    {"data.pourcent", SaveFile::Data, 172, 3, 4},
-    {"data.lucioleCount", SaveFile::Data, 184, 3, 4},
-    {"data.letterCount", SaveFile::Data, 196, 3, 4},
-    {"data.reservedCount", SaveFile::Data, 208, 3, 4},
-    {"data.bisValue", SaveFile::DataBis, 4, 1, 4},
-    {"save.objectDone", SaveFile::Game, 0, 37, 1},
-    {"save.froggsSolved", SaveFile::Game, 37, 1, 1},
-    {"save.trioSolved", SaveFile::Game, 39, 1, 1},
-    {"save.coconsSolved", SaveFile::Game, 40, 1, 1},
-    {"save.introWorldPending", SaveFile::Game, 41, 4, 1},
-    {"save.caveLit", SaveFile::Game, 45, 1, 1},
-    {"save.bugJoined", SaveFile::Game, 46, 1, 1},
-    {"save.catJoined", SaveFile::Game, 47, 1, 1},
-    {"save.musicomOwned", SaveFile::Game, 48, 1, 1},
-    {"save.froggsListening", SaveFile::Game, 49, 1, 1},
-    {"save.gameCompleted", SaveFile::Game, 50, 1, 1},
-    {"save.replayAfterEnding", SaveFile::Game, 51, 1, 1},
-    {"save.slotItems", SaveFile::Game, 52, 6, 4},
-    {"save.hiddenItems", SaveFile::Game, 76, 14, 4},
-    {"save.world", SaveFile::Game, 132, 1, 4},
-    {"save.screen", SaveFile::Game, 136, 1, 4},
-    {"save.tarantQuestion", SaveFile::Game, 140, 1, 4},
-    {"save.playerX", SaveFile::Game, 144, 1, 4},
-    {"save.playerY", SaveFile::Game, 148, 1, 4},
-    {"save.colorOn", SaveFile::GameBis, 0, 1, 1},
-    {"save.maskOn", SaveFile::GameBis, 1, 1, 1},
-};
+using SavedRows = std::array<SavedRow, std::size(kDataFields) + std::size(kGameFields)>;
+
+template <class Record, std::size_t N>
+constexpr void addRows(SavedRows& rows, std::size_t& k, const char* prefix,
+                       const SavedField<Record> (&fields)[N]) {
+    for (const SavedField<Record>& f : fields)
+        rows[k++] = {prefix, f.name, f.file, f.offset, f.count, f.width};
+}
+
+// Both records' fields in the order of their declaration, the data record first.
+constexpr auto savedRows() {
+    SavedRows rows{};
+    std::size_t k = 0;
+    addRows(rows, k, "data.", kDataFields);
+    addRows(rows, k, "save.", kGameFields);
+    return rows;
+}
+
+constexpr auto kSavedFields = savedRows();
 
 struct SavedElement {
     int field;
@@ -121,7 +98,7 @@ struct SavedElement {
 
 constexpr std::size_t savedElementCount() {
     std::size_t n = 0;
-    for (const SavedField& f : kSavedFields) n += static_cast<std::size_t>(f.count);
+    for (const SavedRow& f : kSavedFields) n += static_cast<std::size_t>(f.count);
     return n;
 }
 
@@ -154,7 +131,7 @@ std::string fileName(SaveFile file) {
 template <std::size_t K>
 std::string readSavedElement(const InputSink&) {
     const SavedElement e = kSavedElements[K];
-    const SavedField& f = kSavedFields[e.field];
+    const SavedRow& f = kSavedFields[e.field];
     platform::FileUtils& files = platform::FileUtils::getInstance();
     if (!files.hasWritablePath()) return number(-1L);
     files.writer().flush();
@@ -199,7 +176,7 @@ constexpr std::array<KeyReader, sizeof...(K)> savedReaders(std::index_sequence<K
 void addSavedKeys(std::vector<StateKey>& rows) {
     static constexpr auto readers = savedReaders(std::make_index_sequence<kSavedElements.size()>());
     for (std::size_t k = 0; k < kSavedElements.size(); ++k) {
-        const SavedField& f = kSavedFields[kSavedElements[k].field];
+        const SavedRow& f = kSavedFields[kSavedElements[k].field];
         const bool data = f.file == SaveFile::Data || f.file == SaveFile::DataBis;
         const char* help = nullptr;
         if (f.count > 1)
@@ -214,8 +191,8 @@ void addSavedKeys(std::vector<StateKey>& rows) {
                          "while the file is missing or short)"
                        : "the game record's field as last written to the game file of the slot in use or its "
                          "\"bis\" file (-1 while the file is missing or short)";
-        const std::string name =
-            f.count > 1 ? std::string(f.name) + "." + std::to_string(kSavedElements[k].index) : f.name;
+        const std::string name = std::string(f.prefix) + f.name +
+                                 (f.count > 1 ? "." + std::to_string(kSavedElements[k].index) : "");
         rows.push_back({keepName(name), true, help, readers[k]});
     }
 }

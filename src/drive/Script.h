@@ -5,9 +5,9 @@
 #include <vector>
 
 // Scripts of a headless run: one command a line, "#" starts a comment. The runner plays them, the
-// desktop game replays them and records its input as one. A new command is a row of the command
-// table in Script.cpp, a kind here and a case of the one interpreter (ScriptRunner.cpp), which both
-// play.
+// desktop game replays them and records its input as one. A new command is a kind here and a row
+// of the command table in Script.cpp, which names its method of the one interpreter
+// (Interpreter.h), which both play.
 namespace script {
 
 enum class CommandKind {
@@ -88,12 +88,15 @@ struct Argument {
     bool rest = false;
 };
 
-// One row of the command table, for parsing, formatting and the runner's help.
+class Interpreter;
+
+// One row of the command table, for parsing, formatting, the runner's help and carrying it out.
 struct CommandInfo {
     CommandKind kind;
     const char* name;
     std::vector<Argument> arguments;
     const char* help;
+    int (Interpreter::*action)(const Command&);
 };
 
 const std::vector<CommandInfo>& commandTable();

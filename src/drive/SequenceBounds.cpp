@@ -8,7 +8,6 @@
 #include "actors/Froggs.h"
 #include "actors/IntroWorld.h"
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "musicom/GUIword.h"
 #include "musicom/GhostQuest.h"
 #include "musicom/Musicom.h"
@@ -17,6 +16,7 @@
 #include "objects/CutsceneInGame.h"
 #include "objects/InteractiveObject.h"
 #include "objects/Invotory.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 #include "world/PathsLevels.h"
 

@@ -10,6 +10,7 @@
 #include "audio/SFX.h"
 #include "drive/InputSink.h"
 #include "drive/KeyGroups.h"
+#include "hero/Player.h"
 #include "menu/GameMenu.h"
 #include "objects/AnimationsDatabase.h"
 #include "objects/Invotory.h"
@@ -21,7 +22,6 @@
 #include "story/Endings.h"
 #include "story/Room.h"
 #include "world/Game.h"
-#include "world/Player.h"
 
 namespace {
 

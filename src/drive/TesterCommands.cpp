@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/Placement.h"
 #include "drive/PlayLayer.h"
 #include "objects/AnimationsDatabase.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Rect;
@@ -187,7 +187,7 @@ std::string TesterCommands::frogPoint(int n, Vec2& point) {
     if (n < 0 || n >= Froggs::FROG_COUNT)
         return "there is no frog " + std::to_string(n) + " (frogs are 0..4)";
     const Froggs& frogs = *g->froggs;
-    if (g->screen != frogs.screen) return "the frogs are on screen " + std::to_string(frogs.screen);
+    if (g->screen != Froggs::SCREEN) return "the frogs are on screen " + std::to_string(Froggs::SCREEN);
     if (frogs.rewarded) return "the frogs are gone";
     point = Froggs::pictureToScreen(frogs.freeTapPoint(n), {g->getScaleX(), g->getScaleY()}, g->layoutSize);
     return {};
@@ -199,7 +199,7 @@ std::string TesterCommands::cocoonPoint(int n, Vec2& point) {
     if (n < 0 || n >= Cocons::COCOON_COUNT)
         return "there is no cocoon " + std::to_string(n) + " (cocoons are 0..5)";
     const Cocons& cocoons = *g->cocons;
-    if (g->screen != cocoons.screen) return "the cocoons are on screen " + std::to_string(cocoons.screen);
+    if (g->screen != Cocons::SCREEN) return "the cocoons are on screen " + std::to_string(Cocons::SCREEN);
     if (cocoons.rewarded) return "the cocoons are gone";
     point = cocoons.freeTapPoint(n);
     return {};

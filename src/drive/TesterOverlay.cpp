@@ -49,7 +49,7 @@ bool spotUsed(const InteractiveObject& object, int state) {
 }
 
 void addAreas(const Game& g, const Rect& frame, std::vector<OverlayShape>& out) {
-    if (g.screen == g.trioCroco->screen)
+    if (g.screen == TrioCroco::SCREEN)
         out.push_back({Kind::DropZone, g.trioCroco->dropZone, "DROP", !g.trioCroco->stacked});
     for (const auto& object : g.objects) {
         if (!g.objectOnScreen(object->id)) continue;

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
@@ -14,6 +13,7 @@
 #include "platform/Touch.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 bool GameMenu::colorOn = false;

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <numbers>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "musicom/Musicom.h"
+#include "shared/Placement.h"
 
 namespace {
 

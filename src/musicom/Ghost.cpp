@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
+#include "shared/Placement.h"
 
 namespace {
 float ease(float t) {

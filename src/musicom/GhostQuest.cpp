@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
+#include "hero/Player.h"
 #include "musicom/GUIword.h"
 #include "musicom/Musicom.h"
-#include "world/Player.h"
+#include "shared/Placement.h"
 
 namespace {
 float ease(float t) {

@@ -72,7 +72,6 @@ class GhostQuest : public platform::Ref {
     bool done = false;
     bool vanishing = false;
     bool appearing = false;
-    int screen = kScreen;
 
   private:
     friend class platform::Factory;

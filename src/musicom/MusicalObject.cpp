@@ -1,9 +1,9 @@
 #include "musicom/MusicalObject.h"
 
-#include "app/Placement.h"
 #include "musicom/GUIword.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
+#include "shared/Placement.h"
 
 const MusicalObject::Singer* MusicalObject::singerNamed(const std::string& name) {
     for (const Singer& s : kSingers)

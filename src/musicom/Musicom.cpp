@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
-#include "world/Player.h"
+#include "hero/Player.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/FadeInOut.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "musicom/GUIword.h"
 #include "musicom/Musicom.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
+#include "shared/FadeInOut.h"
+#include "shared/Placement.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "objects/CutsceneInGame.h"
 
-#include "app/Placement.h"
+#include "hero/Player.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
 #include "platform/TextureCache.h"
-#include "world/Player.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 

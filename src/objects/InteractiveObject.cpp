@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "objects/Invotory.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
 #include "platform/TextureCache.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 using platform::Vec2;

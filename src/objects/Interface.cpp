@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "save/DataArchive.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Placement.h"
 #include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
 #include "platform/Types.h"
+#include "shared/Placement.h"
 
 // The HUD drawn over the world: the four exit arrows, the firefly counter, the pause button with
 // its sliding option bar (effects, music, quit), the quit confirmation box, the ripple of every tap

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/Factory.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 using platform::Vec2;

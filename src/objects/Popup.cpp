@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 
 Popup* Popup::create(platform::Layer* layer, platform::Vec2 restPosition, const std::string& direction,
                      const std::string& picture, int columns, int rows) {

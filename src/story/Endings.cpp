@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
 #include "platform/Touch.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "app/FadeInOut.h"
 #include "objects/Popup.h"
 #include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
 #include "platform/Types.h"
+#include "shared/FadeInOut.h"
 
 // The closing sequence after the last quest: eight phases of pictures, each started behind a fade
 // from black and ended by a fade to black, with text cards, frame-by-frame animations and one moment

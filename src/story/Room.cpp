@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
+#include "hero/Player.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
 #include "platform/TextureCache.h"
 #include "platform/Touch.h"
-#include "world/Player.h"
+#include "shared/Placement.h"
 
 namespace {
 

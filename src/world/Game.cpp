@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
 #include "platform/TextureCache.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 using platform::Vec2;
@@ -164,7 +164,7 @@ void Game::createScreenActors() {
     trioCroco = platform::RefPtr<TrioCroco>::adopt(TrioCroco::create(this));
     introWorld = platform::RefPtr<IntroWorld>::adopt(IntroWorld::create(this, player));
     rains.clear();
-    for (int s = FIRST_RAIN_SCREEN; s <= LAST_RAIN_SCREEN; ++s)
+    for (int s = Rain::FIRST_SCREEN; s <= Rain::LAST_SCREEN; ++s)
         rains.push_back(platform::RefPtr<Rain>::adopt(Rain::create(this, s)));
 }
 
@@ -249,8 +249,8 @@ void Game::setScreen(bool fromLoad) {
     startChainedCutscene();
     loadMusicalObjects();
     showScreenCreatures();
-    addScreenRain();
-    if (screen == TARANT_SCREEN) makeTarantula();
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.arrive && creature.on(screen)) creature.arrive(*this);
     hideOtherFireflies();
     placeExitArrows();
     arrivalEvents();
@@ -282,22 +282,13 @@ void Game::deleteScreen() {
     }
     for (const auto& singer : musicalObjects)
         if (singer->screen == previousScreen) singer->unloadObject();
-    if (previousScreen == TARANT_SCREEN && tarant) {
-        tarant->unloadTarant();
-        tarant.reset();
-    }
-    leavePondZoom();
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.leave && creature.on(previousScreen)) creature.leave(*this);
 }
 
-// The decorative fireflies on the screens of their music; the ghosts, the cocoons, the waterfall
-// and the stack puzzle on their own screens.
 void Game::addScreenCreatures() {
-    if (PathsLevels::exits(screen).music == DECO_FIREFLY_MUSIC) luciolesDeco->addLuciolesToLayer();
-    if (screen == Ghost::kScreen) ghost->addGhostToLayer();
-    if (screen == ghostQuest->screen) ghostQuest->addGhostToLayer();
-    if (screen == cocons->screen) cocons->addCoconsToLayer();
-    if (screen == cascade->screen) cascade->addCascadeToLayer();
-    if (screen == trioCroco->screen) trioCroco->addTrioToLayer();
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.add && creature.on(screen)) creature.add(*this);
 }
 
 void Game::loadMusicalObjects() {
@@ -306,9 +297,8 @@ void Game::loadMusicalObjects() {
 }
 
 void Game::showScreenCreatures() {
-    froggs->setFroggsVisible(screen == froggs->screen);
-    ghost->setGhostVisible(screen == Ghost::kScreen);
-    cocons->setCoconsVisible(screen == cocons->screen);
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.show) creature.show(*this, creature.on(screen));
 }
 
 void Game::addScreenRain() {

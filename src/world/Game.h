@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 #include "actors/MrCat.h"
 #include "actors/Rain.h"
 #include "actors/TrioCroco.h"
-#include "app/FadeInOut.h"
+#include "hero/Player.h"
 #include "musicom/GUIword.h"
 #include "musicom/Ghost.h"
 #include "musicom/GhostQuest.h"
@@ -32,8 +33,9 @@
 #include "platform/Sprite.h"
 #include "platform/Touch.h"
 #include "platform/Types.h"
+#include "save/SlotProgress.h"
+#include "shared/FadeInOut.h"
 #include "world/PathsLevels.h"
-#include "world/Player.h"
 
 // The play screen's layer: owns every actor of the world, loads one of the 72 screens at a time,
 // changes screens and worlds behind its own fade, and runs its actors each frame in a fixed order.
@@ -44,7 +46,8 @@
 // GameTutos.cpp (the tutorial hints), GameMusicom.cpp (the Musicom, the word display, the singing
 // creatures and the ghosts), GameCreatures.cpp (the frog pond, the cocoons, the waterfall, the stack
 // puzzle, the rain, the world-1 intro), GameProgress.cpp (fireflies, completion, artworks),
-// GameTarant.cpp (the tarantula of the last screen); GamePictures.cpp puts together the pictures of a
+// GameTarant.cpp (the tarantula of the last screen); GameCreatureTable.cpp (the screen creatures, a
+// row each); GamePictures.cpp puts together the pictures of a
 // screen, named for decoding during the fade before it.
 class Game : public platform::Layer {
   public:
@@ -75,15 +78,10 @@ class Game : public platform::Layer {
     static constexpr int NO_PREVIOUS_SCREEN = 99;
 
     // Screens with rules of their own.
-    static constexpr int POND_SCREEN = 3;   // the frog pond zooms in and out
     static constexpr int QUEEN_SCREEN = 7;  // visiting it lets the frogs of the pond listen
-    static constexpr int TARANT_SCREEN = 72;
     // The music of the screens where decorative fireflies drift.
     static constexpr int DECO_FIREFLY_MUSIC = 2;
     static constexpr int CAVE_SCREEN = 37;  // dark until it has been lit
-    // The rain grows louder from the first rainy screen to the ruin on the last.
-    static constexpr int FIRST_RAIN_SCREEN = 38;
-    static constexpr int LAST_RAIN_SCREEN = 42;
     // The first arrival in world 2 closes a door behind the hero; in world 3 control comes back at
     // once; in world 4 a room closes.
     static constexpr int WORLD2_FIRST_SCREEN = 21;
@@ -141,6 +139,35 @@ class Game : public platform::Layer {
     // The screen the slot in use starts or goes on from, and what its record says of it.
     static int firstScreen(ScreenFacts& facts);
 
+    // What the guards of a screen decide when the hero asks for a forward exit: whether the way is
+    // blocked, and the object the hero walks to for its failure.
+    struct ExitGuard {
+        InteractiveObject* object = nullptr;
+        bool blocked = false;
+        bool walksToGuard = false;
+    };
+    // A creature or scenery bound to its screens, with its part in the play layer's steps (each hook
+    // optional). Every step runs the rows in the order of the table (GameCreatureTable.cpp).
+    struct ScreenCreature {
+        const char* name;
+        int screen = 0;                             // its screen; 0 when `covers` tells
+        bool (*covers)(int s) = nullptr;            // the screens of scenery spread over several
+        void (*add)(Game&) = nullptr;               // setScreen, before the decor: made part of the screen
+        void (*show)(Game&, bool shown) = nullptr;  // every arrival: shown on its screen only
+        void (*arrive)(Game&) = nullptr;            // setScreen, after the screen's objects and singers
+        void (*leave)(Game&) = nullptr;             // its screen left (deleteScreen)
+        bool (*update)(Game&) = nullptr;  // frame step 12, the first that applies; false: it does not
+        void (*tap)(Game&, platform::Vec2) = nullptr;  // tap step 3, the first on the screen
+        void (*guard)(Game&, ExitGuard&) = nullptr;    // a forward exit asked for
+        // The pictures it shows on screen `s`, named ahead in the fade before it: those it shows on
+        // arrival, with the screen's resting pictures, and those it shows later, after them.
+        std::vector<std::string> (*pictures)(int s, const ScreenFacts&) = nullptr;
+        std::vector<std::string> (*laterPictures)() = nullptr;
+
+        bool on(int s) const { return covers ? covers(s) : s == screen; }
+    };
+    static std::span<const ScreenCreature> screenCreatures();
+
     // Auto-released, or null when initialisation fails.
     static Game* create();
     bool init() override;
@@ -189,9 +216,9 @@ class Game : public platform::Layer {
 
     // The four one-time tutorials, once per frame after the frame loop (GameTutos.cpp).
     void updateTutos();
-    // Progress (GameProgress.cpp): the completion points of the slot, computed by saveGame; an
-    // artwork unlocked and announced; the artworks earned by the state of play, once per frame; a
-    // caught firefly recorded for the slot and announced.
+    // Progress (GameProgress.cpp, its rules in save/SlotProgress.h): the completion points of the slot,
+    // computed by saveGame; an artwork unlocked and announced; the artworks earned by the state of play, once
+    // per frame; a caught firefly recorded for the slot and announced.
     int checkPourcent() const;
     void unlockArtwork(int index);
     void checkArtworksToUnlock();
@@ -461,17 +488,18 @@ class Game : public platform::Layer {
     bool tapPond(platform::Vec2& p);
     // The first screen actor that applies, once per frame.
     void updateScreenActor();
+    static const ScreenCreature kScreenCreatures[];
     void updateFrogsStep();
     void updateCoconsStep();
-    void updateCascadeStep();
-    void updateTrioStep();
     void updateIntroStep();
     void updateRainStep();
     void tapScreenActor(platform::Vec2 p);
-    void tapCocoons(platform::Vec2 p);
     void tapStack(platform::Vec2 p);
+    void guardStack(ExitGuard& guard) const;
     void arriveInWorld1();
 
+    // What the progress rules read of the play layer (GameProgress.cpp).
+    SlotProgress::Play progressPlay() const;
     // Fireflies (GameProgress.cpp).
     void updateFireflies();
     // Whether a firefly of the screen took the tap.
@@ -481,6 +509,7 @@ class Game : public platform::Layer {
     void makeTarantula();
     void updateTarantStep();
     void tapTarant(platform::Vec2 p);
+    void dropTarantula();
 
     // The screen a warp is heading for, 0 when none.
     int warpTarget_ = 0;

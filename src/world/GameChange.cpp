@@ -109,9 +109,7 @@ void Game::resetAfterFatalFailure() {
 }
 
 // The first guard of the screen that is not done blocks the way; one with a failure walks the hero
-// to it, and the failure plays when he arrives. The frog pond and the cocoons block their screens
-// until they are rewarded; on the stack puzzle's screen, until it is stacked, the screen's first
-// object is the guard and its failure walk always starts.
+// to it, and the failure plays when he arrives. Then the guards of the screen's creatures decide.
 bool Game::checkBlockedPath() {
     InteractiveObject* guard = nullptr;
     for (const auto& object : objects) {
@@ -121,29 +119,18 @@ bool Game::checkBlockedPath() {
             break;
         }
     }
-    bool blocked = guard != nullptr;
-    bool walksToGuard = guard && guard->record(InteractiveObject::OBJECT_FAILURE).frameCount > 0;
-    if (screen == froggs->screen && !froggs->rewarded) blocked = true;
-    if (screen == cocons->screen && !cocons->rewarded) blocked = true;
-    if (screen == trioCroco->screen && !trioCroco->stacked) {
-        guard = nullptr;
-        for (const auto& object : objects) {
-            if (objectOnScreen(object->id)) {
-                guard = object;
-                break;
-            }
-        }
-        blocked = true;
-        walksToGuard = guard != nullptr;
-    }
-    if (blocked && walksToGuard) {
+    ExitGuard decided{guard, guard != nullptr,
+                      guard && guard->record(InteractiveObject::OBJECT_FAILURE).frameCount > 0};
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.guard && creature.on(screen)) creature.guard(*this, decided);
+    if (decided.blocked && decided.walksToGuard) {
         inputEnabled = false;
-        guard->failRequested = true;
+        decided.object->failRequested = true;
         interface->showCutscenesBands();
         hideInterface();
-        walkToSpot(guard->record(InteractiveObject::OBJECT_IDLE).heroSpot);
+        walkToSpot(decided.object->record(InteractiveObject::OBJECT_IDLE).heroSpot);
     }
-    return blocked;
+    return decided.blocked;
 }
 
 bool Game::warpTo(int target) {

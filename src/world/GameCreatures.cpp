@@ -1,7 +1,7 @@
 // The play layer's side of the screen-bound creatures and scenery: the frog pond's zoom and its taps,
 // the frogs, the cocoons, the waterfall, the stack puzzle, the rain and the fall into world 1.
-#include "app/Placement.h"
 #include "audio/SFX.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Vec2;
@@ -18,10 +18,9 @@ constexpr const char* kCocoonsWord = "greattarant";
 
 }  // namespace
 
-// The frogs join the pond, which starts zoomed out.
+// The pond starts zoomed out.
 void Game::preparePondZoom() {
-    if (screen != POND_SCREEN) return;
-    froggs->addFroggsToLayer();
+    if (screen != Froggs::SCREEN) return;
     zoomFrames = POND_ZOOM_FRAMES;
     zoomIn = false;
     baseScale = {getScaleX(), getScaleY()};
@@ -30,7 +29,6 @@ void Game::preparePondZoom() {
 // The zoom can start while the hero walks out; the scale is set only on the pond, so the screens
 // after it would keep the zoomed scale (and map their taps through it).
 void Game::leavePondZoom() {
-    if (previousScreen != POND_SCREEN) return;
     setScaleX(baseScale.x);
     setScaleY(baseScale.y);
     zoomIn = false;
@@ -40,7 +38,7 @@ void Game::leavePondZoom() {
 // The layer's scale follows the previous frame's amount, then the amount eases on. The end of the
 // zoom gives control back, unless the rewarded pond is teaching its word.
 void Game::updatePondZoom() {
-    if (screen != POND_SCREEN) return;
+    if (screen != Froggs::SCREEN) return;
     setScaleX(baseScale.x + zoomAmount * POND_ZOOM_SCALE);
     setScaleY(baseScale.y + zoomAmount * POND_ZOOM_SCALE);
     const float eased =
@@ -54,7 +52,7 @@ void Game::updatePondZoom() {
 // While the frogs listen: a tap in the pond zooms in, a zoomed tap on the edge zooms out, any other
 // zoomed tap belongs to the frogs (taken on the picture as it is drawn).
 bool Game::tapPond(Vec2& p) {
-    if (screen != POND_SCREEN || froggs->rewarded || !froggs->heardQueen || interface->quitPopupShown)
+    if (screen != Froggs::SCREEN || froggs->rewarded || !froggs->heardQueen || interface->quitPopupShown)
         return false;
     const Vec2 p0 = p;
     const bool settled = zoomFrames > POND_ZOOM_FRAMES - 1;
@@ -100,17 +98,24 @@ void Game::updateCoconsStep() {
     musicom->playWord(kCocoonsWord);
 }
 
-void Game::updateCascadeStep() {
-    cascade->updateCascade();
-}
-
-void Game::updateTrioStep() {
-    trioCroco->updateTrio();
-}
-
 void Game::updateIntroStep() {
     introWorld->updateIntro();
     if (introWorld->done) endOfWorld1Intro();
+}
+
+// Until it is stacked, the stack puzzle blocks its screen, and the screen's first object is the
+// guard whose failure walk always starts.
+void Game::guardStack(ExitGuard& guard) const {
+    if (trioCroco->stacked) return;
+    guard.object = nullptr;
+    for (const auto& object : objects) {
+        if (objectOnScreen(object->id)) {
+            guard.object = object;
+            break;
+        }
+    }
+    guard.blocked = true;
+    guard.walksToGuard = guard.object != nullptr;
 }
 
 void Game::updateRainStep() {
@@ -118,23 +123,20 @@ void Game::updateRainStep() {
         if (rain && rain->screen == screen) rain->updateRain();
 }
 
-// On its screen, the cocoons; else the stack puzzle until it is complete; else the tarantula.
+// The first creature of the screen that answers taps takes it.
 void Game::tapScreenActor(Vec2 p) {
-    if (screen == cocons->screen) {
-        tapCocoons(p);
-    } else if (screen == trioCroco->screen && !trioCroco->stacked) {
-        tapStack(p);
-    } else if (screen == TARANT_SCREEN) {
-        tapTarant(p);
+    for (const ScreenCreature& creature : screenCreatures()) {
+        if (creature.tap && creature.on(screen)) {
+            creature.tap(*this, p);
+            return;
+        }
     }
 }
 
-void Game::tapCocoons(Vec2 p) {
-    cocons->handleTap(p);
-}
-
-// The item picked for use is placed on the stack; the last of the three completes it.
+// Until it is complete, the item picked for use is placed on the stack; the last of the three
+// completes it.
 void Game::tapStack(Vec2 p) {
+    if (trioCroco->stacked) return;
     if (trioCroco->handleTap(p, Invotory::selectedItem)) Invotory::selectedItem = ITEM_NONE;
     if (!trioCroco->stacked) return;
     invotory->removeItem(ITEM_BUSH);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Vec2;
@@ -52,23 +52,9 @@ void Game::updateGame() {
 
 // The first that applies: the creature of the screen, else the replay's missing letters.
 void Game::updateScreenActor() {
-    if (screen == froggs->screen) {
-        updateFrogsStep();
-    } else if (screen == Ghost::kScreen) {
-        updateGhostStep();
-    } else if (screen == ghostQuest->screen) {
-        updateGhostQuestStep();
-    } else if (screen == cocons->screen) {
-        updateCoconsStep();
-    } else if (screen == cascade->screen) {
-        updateCascadeStep();
-    } else if (screen == trioCroco->screen) {
-        updateTrioStep();
-    } else if (screen == IntroWorld::SCREEN && !introWorld->done) {
-        updateIntroStep();
-    } else {
-        offerReplayLetter();
-    }
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.update && creature.on(screen) && creature.update(*this)) return;
+    offerReplayLetter();
 }
 
 // The inventory reads the companions' picks as the fly and the cat chosen for use.

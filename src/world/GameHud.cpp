@@ -2,10 +2,10 @@
 // dispatch, the sound switches kept on disk, the exit arrows of a screen, and leaving the play
 // screen once quitting is confirmed.
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Sprite;

@@ -19,7 +19,7 @@ bool storedLocked(char letter) {
 // While the ghost of the last rainy screen is heard and not done, the player has no control; once it
 // is done, control comes back during the ghost's last frames only.
 void Game::applyGhostQuestInputRule() {
-    if (!ghostQuest || screen != ghostQuest->screen) return;
+    if (!ghostQuest || screen != GhostQuest::kScreen) return;
     if (ghostQuest->holdsControl()) {
         inputEnabled = false;
     } else if (ghostQuest->givesControlBack()) {

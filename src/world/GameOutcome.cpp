@@ -51,7 +51,7 @@ void Game::tapObjects(Vec2 p) {
         if (!objectOnScreen(object->id)) continue;
         int answer = object->touchEnd(p, true, invotory, fly->selected, cat->selected);
         // Once the stack puzzle is stacked any tap there starts the crocodile's success.
-        if (screen == trioCroco->screen && trioCroco->stacked && object->state == State::OBJECT_IDLE) {
+        if (screen == TrioCroco::SCREEN && trioCroco->stacked && object->state == State::OBJECT_IDLE) {
             object->useRequested = true;
             answer = InteractiveObject::TAP_SUCCESS;
         }
@@ -101,7 +101,7 @@ void Game::launchSuccessCutscene(InteractiveObject* object) {
     player->visible = success.heroShown;
     if (!success.flyShown) fly->hideBug();
     if (!success.catShown) cat->hideCat();
-    if (screen == trioCroco->screen) trioCroco->setTrioVisible(false);
+    if (screen == TrioCroco::SCREEN) trioCroco->setTrioVisible(false);
     if (object->result() == ITEM_BEETLE_DONE) {
         for (const auto& other : objects)
             if (other->keyItem() == ITEM_SINGER_HELPED) other->changeState(State::OBJECT_DONE);

@@ -5,11 +5,11 @@
 #include <set>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 namespace {
@@ -34,16 +34,8 @@ class PictureList {
 
 std::vector<std::string> Game::creaturePictures(int s, const ScreenFacts& facts) {
     PictureList list;
-    if (s == Froggs::SCREEN) list.add(Froggs::pictures());
-    if (PathsLevels::isScreen(s) && PathsLevels::exits(s).music == DECO_FIREFLY_MUSIC)
-        list.add(LuciolesDeco::pictures());
-    if (s == Ghost::kScreen) list.add(Ghost::pictures(facts.ghostDone));
-    if (s == GhostQuest::kScreen) list.add(GhostQuest::pictures(facts.ghostQuestDone));
-    if (s == Cocons::SCREEN) list.add(Cocons::pictures());
-    if (s == Cascade::SCREEN) list.add(Cascade::pictures());
-    if (s == TrioCroco::SCREEN) list.add(TrioCroco::pictures(facts.trioStacked));
-    list.add(Rain::pictures(s));
-    if (s == IntroWorld::SCREEN && facts.world1IntroPending) list.add(IntroWorld::pictures());
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.pictures && creature.on(s)) list.add(creature.pictures(s, facts));
     return list.take();
 }
 
@@ -72,7 +64,8 @@ std::vector<std::string> Game::screenPictures(int s, const ScreenFacts& facts) {
     PictureList list;
     if (!PathsLevels::isScreen(s)) return {};
     list.add(restingPictures(s, facts));
-    if (s == TARANT_SCREEN) list.add(Tarant::pictures());
+    for (const ScreenCreature& creature : screenCreatures())
+        if (creature.laterPictures && creature.on(s)) list.add(creature.laterPictures());
     for (const Cutscene& c : AnimationsDatabase::cutscenes) {
         if (c.screen != s) continue;
         const std::string path = s == CROSSING_SCREEN ? crossingPath(c.path, facts.catJoined) : c.path;

@@ -1,24 +1,11 @@
 // Progress of the slot: the fireflies in the frame and the tap dispatch, a caught one recorded and
-// announced, the completion points every save stores, and the gallery's artworks earned by play.
-#include <algorithm>
-
+// announced, and the play layer's side of the progress rules (save/SlotProgress.h): the completion points
+// every save stores and the gallery's artworks earned by play, unlocked and announced.
 #include "save/DataArchive.h"
+#include "save/SlotProgress.h"
 #include "world/Game.h"
 
 using platform::Vec2;
-
-namespace {
-
-// The artworks the state of play earns.
-constexpr int kWorldArtworks[4] = {12, 16, 18, 20};
-constexpr int kAllLettersArtwork = 21;
-constexpr int kGhostQuestArtwork = 17;
-constexpr int kReplayArtwork = 22;
-// Completion points: a completed slot (or its replay) counts as this world.
-constexpr int kCompletedBase = 5;
-constexpr int kFireflySteps[4] = {0, 4, 9, 14};
-
-}  // namespace
 
 void Game::updateFireflies() {
     for (const auto& luciole : lucioles)
@@ -64,23 +51,19 @@ void Game::unlockArtwork(int index) {
 // Only while the player has control, so an unlock waits for the end of a cutscene or a walk.
 void Game::checkArtworksToUnlock() {
     if (!inputEnabled) return;
-    const DataArchive* data = DataArchive::sharedInstance();
-    const bool arrivalPending[4] = {introWorld1Pending, introWorld2Pending, introWorld3Pending,
-                                    introWorld4Pending};
-    if (world >= 1 && world <= 4 && !arrivalPending[world - 1]) unlockArtwork(kWorldArtworks[world - 1]);
-    if (data->letterCount[currentSlot] == DataArchive::LETTER_COUNT) unlockArtwork(kAllLettersArtwork);
-    if (ghostQuest->done) unlockArtwork(kGhostQuestArtwork);
-    if (replayAfterEnding && screen > 1) unlockArtwork(kReplayArtwork);
+    for (int artwork : SlotProgress::earnedArtworks(*DataArchive::sharedInstance(), progressPlay()))
+        unlockArtwork(artwork);
 }
 
-// The world reached (or a completed slot), the fireflies, all the letters and the ghost quest.
 int Game::checkPourcent() const {
-    const DataArchive* data = DataArchive::sharedInstance();
-    const int s = currentSlot;
-    int points = data->gameCompleted[s] || replayAfterEnding ? kCompletedBase : world;
-    for (int step : kFireflySteps)
-        if (data->lucioleCount[s] > step) points += 1;
-    if (data->letterCount[s] == DataArchive::LETTER_COUNT) points += 1;
-    if (data->ghostQuestDone[s]) points += 1;
-    return points;
+    return SlotProgress::pourcent(*DataArchive::sharedInstance(), progressPlay());
+}
+
+SlotProgress::Play Game::progressPlay() const {
+    return {currentSlot,
+            world,
+            screen,
+            replayAfterEnding,
+            {introWorld1Pending, introWorld2Pending, introWorld3Pending, introWorld4Pending},
+            ghostQuest->done};
 }

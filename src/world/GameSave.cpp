@@ -1,17 +1,54 @@
 // The play layer's saves: what goes into the records at every save point, what a loaded slot gives
 // back, and the repairs of a record that cannot be played as it stands.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "menu/GameMenu.h"
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Vec2;
+
+namespace {
+
+// The game record's flags the play layer keeps as they are, each with the member that keeps it:
+// saved from it and loaded back into it.
+struct KeptFlag {
+    bool GameArchive::*field;
+    bool& (*kept)(Game&);
+};
+
+constexpr KeptFlag kKeptFlags[] = {
+    {&GameArchive::replayAfterEnding, [](Game& g) -> bool& { return g.replayAfterEnding; }},
+    {&GameArchive::caveLit, [](Game& g) -> bool& { return g.caveLit; }},
+    {&GameArchive::froggsSolved, [](Game& g) -> bool& { return g.froggs->rewarded; }},
+    {&GameArchive::froggsListening, [](Game& g) -> bool& { return g.froggs->heardQueen; }},
+    {&GameArchive::trioSolved, [](Game& g) -> bool& { return g.trioCroco->stacked; }},
+    {&GameArchive::coconsSolved, [](Game& g) -> bool& { return g.cocons->rewarded; }},
+    {&GameArchive::musicomOwned, [](Game& g) -> bool& { return g.musicom->owned; }},
+    {&GameArchive::bugJoined, [](Game& g) -> bool& { return g.fly->joined; }},
+    {&GameArchive::catJoined, [](Game& g) -> bool& { return g.cat->joined; }},
+};
+
+// The data record's per-slot flags the play layer keeps for the slot in use.
+struct KeptSlotFlag {
+    std::array<bool, DataArchive::SLOT_COUNT> DataArchive::*field;
+    bool& (*kept)(Game&);
+};
+
+constexpr KeptSlotFlag kKeptSlotFlags[] = {
+    {&DataArchive::tutoScreen9Done, [](Game& g) -> bool& { return g.tutoScreen9Done; }},
+    {&DataArchive::tutoScreen16Done, [](Game& g) -> bool& { return g.tutoScreen16Done; }},
+    {&DataArchive::tutoScreen15Done, [](Game& g) -> bool& { return g.tutoScreen15Done; }},
+    {&DataArchive::tutoScreen5Done, [](Game& g) -> bool& { return g.tutoScreen5Done; }},
+};
+
+}  // namespace
 
 void Game::saveGame() {
     DataArchive* data = DataArchive::sharedInstance();
@@ -19,10 +56,7 @@ void Game::saveGame() {
     const int s = currentSlot;
     data->bgmOn = SFX::bgmOn;
     data->sfxOn = SFX::sfxOn;
-    data->tutoScreen9Done[s] = tutoScreen9Done;
-    data->tutoScreen16Done[s] = tutoScreen16Done;
-    data->tutoScreen15Done[s] = tutoScreen15Done;
-    data->tutoScreen5Done[s] = tutoScreen5Done;
+    for (const KeptSlotFlag& f : kKeptSlotFlags) (data->*f.field)[s] = f.kept(*this);
     data->slotEmpty[s] = false;
     // Computed before the slot's completion and ghost quest are stored: it sees the previous save's.
     data->pourcent[s] = checkPourcent();
@@ -39,22 +73,14 @@ void Game::saveGame() {
     data->letterCount[s] = data->unlockedLetterCount(s);
 
     game->gameCompleted = gameCompleted;
-    game->replayAfterEnding = replayAfterEnding;
+    for (const KeptFlag& f : kKeptFlags) game->*f.field = f.kept(*this);
     game->introWorldPending = {introWorld1Pending, introWorld2Pending, introWorld3Pending,
                                introWorld4Pending};
     game->world = world;
     game->screen = screen;
-    game->caveLit = caveLit;
-    game->froggsSolved = froggs->rewarded;
-    game->trioSolved = trioCroco->stacked;
-    game->coconsSolved = cocons->rewarded;
-    game->bugJoined = fly->joined;
-    game->catJoined = cat->joined;
-    game->musicomOwned = musicom->owned;
-    game->froggsListening = froggs->heardQueen;
     game->playerX = static_cast<std::int32_t>(player->position.x);
     game->playerY = static_cast<std::int32_t>(player->position.y);
-    if (screen == TARANT_SCREEN && tarant) game->tarantQuestion = tarant->question;
+    if (screen == Tarant::kScreen && tarant) game->tarantQuestion = tarant->question;
     for (int j = 0; j < GameArchive::OBJECT_COUNT; ++j)
         game->objectDone[j] = objects[j]->state == InteractiveObject::OBJECT_DONE;
     for (int k = 0; k < GameArchive::SLOT_ITEM_COUNT; ++k) game->slotItems[k] = invotory->slots[k].item;
@@ -72,10 +98,7 @@ void Game::loadGame() {
     for (int i = 0; i < DataArchive::LUCIOLE_COUNT; ++i)
         lucioles[i]->caught = data->lucioleCaught[DataArchive::LUCIOLE_COUNT * s + i];
     ghostQuest->done = ghost->done = data->ghostQuestDone[s];
-    tutoScreen9Done = data->tutoScreen9Done[s];
-    tutoScreen16Done = data->tutoScreen16Done[s];
-    tutoScreen15Done = data->tutoScreen15Done[s];
-    tutoScreen5Done = data->tutoScreen5Done[s];
+    for (const KeptSlotFlag& f : kKeptSlotFlags) f.kept(*this) = (data->*f.field)[s];
 
     gameCompleted = data->gameCompleted[s];
     if (gameCompleted) {
@@ -103,17 +126,11 @@ void Game::loadGame() {
 
     // The tarantula asks one of its four questions, or none once all are answered.
     game->tarantQuestion = std::clamp(game->tarantQuestion, 0, Tarant::kQuestionCount);
-    replayAfterEnding = game->replayAfterEnding;
+    for (const KeptFlag& f : kKeptFlags) f.kept(*this) = game->*f.field;
     introWorld1Pending = game->introWorldPending[0];
     introWorld2Pending = game->introWorldPending[1];
     introWorld3Pending = game->introWorldPending[2];
     introWorld4Pending = game->introWorldPending[3];
-    caveLit = game->caveLit;
-    froggs->rewarded = game->froggsSolved;
-    froggs->heardQueen = game->froggsListening;
-    trioCroco->stacked = game->trioSolved;
-    cocons->rewarded = game->coconsSolved;
-    musicom->owned = game->musicomOwned;
     restoreScreen();
     restoreCompanions();
     restoreInventory();
@@ -144,9 +161,6 @@ void Game::restoreScreen() {
 
 // The companions that have joined stand on the hero and show.
 void Game::restoreCompanions() {
-    const GameArchive* game = GameArchive::sharedInstance();
-    fly->joined = game->bugJoined;
-    cat->joined = game->catJoined;
     fly->position = cat->position = player->position;
     if (cat->joined) cat->showCat();
     if (fly->joined) fly->showBug();

@@ -16,7 +16,7 @@ void Game::makeTarantula() {
 // scene, and once its quest is finished the slot is saved as completed, once, and the play screen
 // leaves for the endings.
 void Game::updateTarantStep() {
-    if (screen != TARANT_SCREEN || !tarant) return;
+    if (screen != Tarant::kScreen || !tarant) return;
     tarant->updateTarant();
     const int phase = tarant->phase;
     if (phase == Tarant::PHASE_ATTACK || phase == Tarant::PHASE_HAPPY || phase == Tarant::PHASE_CLOSING)
@@ -33,7 +33,14 @@ void Game::updateTarantStep() {
 }
 
 bool Game::leavesForEndings() const {
-    return screen == TARANT_SCREEN && tarant && tarant->phase == Tarant::PHASE_CLOSING;
+    return screen == Tarant::kScreen && tarant && tarant->phase == Tarant::PHASE_CLOSING;
+}
+
+// Its screen left, the tarantula goes.
+void Game::dropTarantula() {
+    if (!tarant) return;
+    tarant->unloadTarant();
+    tarant.reset();
 }
 
 void Game::tapTarant(Vec2 p) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/Placement.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 using platform::Sprite;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/ClassState.h"
-#include "app/Placement.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "platform/Sprite.h"
+#include "shared/Placement.h"
 #include "support/EngineFixture.h"
 
 // A layer placed as the play layer places its own (scaled to the layout, its origin at the window

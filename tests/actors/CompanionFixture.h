@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "hero/Player.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
 #include "support/EngineFixture.h"
-#include "world/Player.h"
 
 // A hero with frames 24 x 40 points on a plain layer and a companion `T` following her, stepped by
 // its `Update` once per frame after the hero. The test fakes the companion's pictures after

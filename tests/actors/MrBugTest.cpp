@@ -2,9 +2,9 @@
 
 #include "actors/CompanionFixture.h"
 #include "actors/MrBug.h"
+#include "hero/Player.h"
 #include "platform/Layer.h"
 #include "platform/TextureCache.h"
-#include "world/Player.h"
 
 namespace {
 

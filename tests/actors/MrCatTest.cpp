@@ -2,8 +2,8 @@
 
 #include "actors/CompanionFixture.h"
 #include "actors/MrCat.h"
+#include "hero/Player.h"
 #include "platform/Layer.h"
-#include "world/Player.h"
 
 using platform::Vec2;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/FadeInOut.h"
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "platform/Scene.h"
+#include "shared/FadeInOut.h"
+#include "shared/Placement.h"
 #include "support/EngineFixture.h"
 
 namespace {

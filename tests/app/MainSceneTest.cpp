@@ -6,13 +6,13 @@
 
 #include "ShellFixture.h"
 #include "app/AppDelegate.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/Director.h"
 #include "platform/NotificationCenter.h"
 #include "platform/TextureCache.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "world/Game.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/Placement.h"
 #include "platform/Layer.h"
 #include "platform/Sprite.h"
+#include "shared/Placement.h"
 #include "support/EngineFixture.h"
 
 namespace {

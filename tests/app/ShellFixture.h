@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "app/FadeInOut.h"
 #include "app/HeadlessGame.h"
 #include "app/MainScene.h"
 #include "app/OrskSplash.h"
@@ -16,6 +15,7 @@
 #include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/null/NullBackend.h"
+#include "shared/FadeInOut.h"
 
 // A screen layer that does nothing: stands for the screens whose own layer a test does not need.
 class StandInLayer : public platform::Layer {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "audio/SoundFiles.h"
+#include "shared/Placement.h"
 #include "support/EngineFixture.h"
 
 namespace {

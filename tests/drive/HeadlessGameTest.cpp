@@ -4,13 +4,13 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "app/Placement.h"
 #include "app/ShellFixture.h"
 #include "drive/StateKeys.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
 #include "platform/Sprite.h"
 #include "platform/Touch.h"
+#include "shared/Placement.h"
 
 namespace {
 

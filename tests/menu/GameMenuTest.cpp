@@ -12,7 +12,6 @@
 
 #include "app/ClassState.h"
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "audio/SFX.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
@@ -20,6 +19,7 @@
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
 #include "save/SaveData.h"
+#include "shared/Placement.h"
 #include "support/EngineFixture.h"
 #include "world/Game.h"
 

@@ -8,11 +8,11 @@
 #include "app/MainScene.h"
 #include "audio/SFX.h"
 #include "audio/SoundFiles.h"
+#include "hero/Player.h"
 #include "musicom/Musicom.h"
 #include "platform/Layer.h"
 #include "platform/Scene.h"
 #include "support/EngineFixture.h"
-#include "world/Player.h"
 
 // A layer in a running root scene on the null backend, a hero on it and pictures of known sizes:
 // the staff 70 high, a locked note's dot 10 x 10, a letter 16 x 18, the hint button 40 x 20.

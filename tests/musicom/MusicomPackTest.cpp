@@ -7,6 +7,7 @@
 #include "app/ClassState.h"
 #include "app/MainScene.h"
 #include "catalog/AssetCatalog.h"
+#include "hero/Player.h"
 #include "musicom/Ghost.h"
 #include "musicom/GhostQuest.h"
 #include "musicom/MusicalObject.h"
@@ -15,7 +16,6 @@
 #include "platform/Layer.h"
 #include "platform/Scene.h"
 #include "support/EngineFixture.h"
-#include "world/Player.h"
 
 namespace {
 

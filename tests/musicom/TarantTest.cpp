@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "app/FadeInOut.h"
-#include "app/Placement.h"
 #include "musicom/GUIword.h"
 #include "musicom/MusicomFixture.h"
 #include "musicom/Tarant.h"
+#include "shared/FadeInOut.h"
+#include "shared/Placement.h"
 #include "support/DecodeOnDraw.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "hero/Player.h"
 #include "objects/CutsceneInGame.h"
 #include "platform/Layer.h"
 #include "support/EngineFixture.h"
-#include "world/Player.h"
 
 namespace {
 

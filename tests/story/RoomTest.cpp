@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/MainScene.h"
+#include "hero/Player.h"
 #include "platform/Scene.h"
 #include "platform/Touch.h"
 #include "support/DecodeOnDraw.h"
 #include "support/EngineFixture.h"
-#include "world/Player.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <deque>
 
-#include "app/Placement.h"
 #include "objects/InteractiveObject.h"
 #include "objects/Invotory.h"
+#include "shared/Placement.h"
 
 namespace {
 constexpr int kIdle = InteractiveObject::OBJECT_IDLE;

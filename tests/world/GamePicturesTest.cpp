@@ -183,7 +183,7 @@ TEST_F(GamePicturesTest, TheCreaturesOfTheScreensLeftLetTheirPixelsGo) {
     warp(40);
     decodeShown(game);
     const platform::Texture* hero = game->player->shownSprite()->getTexture();
-    const Rain* rain40 = game->rains[40 - Game::FIRST_RAIN_SCREEN];
+    const Rain* rain40 = game->rains[40 - Rain::FIRST_SCREEN];
     ASSERT_TRUE(rain40->impacts[0] && rain40->sheets[0]);
     ASSERT_NE(rain40->impacts[0]->getTexture()->handle(), nullptr);
     warp(41);  // the same rain sheets, impacts of its own

@@ -52,7 +52,7 @@ void storeInWorld4(std::int32_t question, int screen) {
 
 class GameTarantTest : public GameTest {
   protected:
-    void storeOnLastScreen(std::int32_t question) { storeInWorld4(question, Game::TARANT_SCREEN); }
+    void storeOnLastScreen(std::int32_t question) { storeInWorld4(question, Tarant::kScreen); }
     Tarant* tarant() const { return game->tarant; }
     // Opens the staff with its tap when it is away, then taps each letter's note, a frame apart.
     void say(const std::string& word) {
@@ -210,7 +210,7 @@ TEST_F(GameTarantTest, TheQuestionIsStoredOnTheLastScreenOnlyAndKeptWithinTheQue
     // The arrival on the last screen saves the question it restored.
     tap(300, 170);
     runUntilScreenChanges();
-    ASSERT_EQ(game->screen, Game::TARANT_SCREEN);
+    ASSERT_EQ(game->screen, Tarant::kScreen);
     EXPECT_EQ(tarant()->question, 3);
     EXPECT_EQ(storedQuestion(), 3);
     endGame();
@@ -234,7 +234,7 @@ class TarantFlowTest : public ShellTest {
   protected:
     void startOnLastScreen(int question) {
         start();
-        storeInWorld4(question, Game::TARANT_SCREEN);
+        storeInWorld4(question, Tarant::kScreen);
         ASSERT_TRUE(game->play(0));
         ASSERT_NE(play(), nullptr);
         ASSERT_NE(play()->tarant, nullptr);

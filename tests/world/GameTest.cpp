@@ -6,8 +6,8 @@
 #include <fstream>
 #include <vector>
 
-#include "app/Placement.h"
 #include "platform/Director.h"
+#include "shared/Placement.h"
 #include "world/GameFixture.h"
 
 using platform::Vec2;

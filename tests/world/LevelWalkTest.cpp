@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "hero/Player.h"
 #include "objects/AnimationsDatabase.h"
 #include "platform/Layer.h"
 #include "support/EngineFixture.h"
 #include "world/PathsLevels.h"
-#include "world/Player.h"
 
 using platform::Vec2;
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "hero/Player.h"
 #include "platform/Layer.h"
 #include "support/EngineFixture.h"
-#include "world/Player.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/FadeInOut.h"
+#include "shared/FadeInOut.h"
 
 #include <algorithm>
 
 #include "app/MainScene.h"
-#include "app/Placement.h"
 #include "platform/Director.h"
 #include "platform/Factory.h"
+#include "shared/Placement.h"
 
 FadeInOut* FadeInOut::create() {
     return platform::Factory::retained<FadeInOut>(&FadeInOut::initFadeInOut);

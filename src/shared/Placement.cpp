@@ -1,4 +1,4 @@
-#include "app/Placement.h"
+#include "shared/Placement.h"
 
 #include <algorithm>
 #include <cmath>

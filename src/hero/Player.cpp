@@ -1,7 +1,7 @@
-#include "world/Player.h"
+#include "hero/Player.h"
 
-#include "app/Placement.h"
 #include "platform/Factory.h"
+#include "shared/Placement.h"
 
 using platform::Sprite;
 
