@@ -4,13 +4,8 @@ execute_process(COMMAND ${JAVAC} -d ${CLASSES} ${SOURCES}/JvmDrive.java
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "javac failed")
 endif()
-# The sanitizer runtime must come first when the library is built with it.
-set(preload "")
-execute_process(COMMAND ldd ${LIBDIR}/libmusicom.so OUTPUT_VARIABLE deps)
-string(REGEX MATCH "/[^ ]*libasan[^ ]*" asan "${deps}")
-if(asan)
-  set(preload "LD_PRELOAD=${asan}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/JvmPreload.cmake)
+jvm_preload(preload)
 # The pack with its start-up music broken and the new game's effect missing, the rest linked in.
 function(make_broken_pack dir)
   file(REMOVE_RECURSE ${dir})

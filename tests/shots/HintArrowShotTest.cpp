@@ -5,13 +5,10 @@
 
 #ifdef MUSICOM_HAVE_SDL
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "app/HeadlessGame.h"
 #include "drive/PlayLayer.h"
-#include "drive/Script.h"
-#include "drive/ScriptRunner.h"
 #include "shots/ShotSupport.h"
 #include "world/Game.h"
 
@@ -40,9 +37,8 @@ const Case kCases[] = {
 
 TEST(HintArrowShot, EachArrowIsDrawnOverThePictureItPointsInto) {
     shots::drawInMemory();
-    const std::filesystem::path dir = shots::freshDir("musicom-hint-arrow-shot");
+    const std::filesystem::path dir = shots::freshDirWithPack("musicom-hint-arrow-shot");
     const std::filesystem::path pack = dir / "pack";
-    shots::linkGeneratedPack(pack);
     ASSERT_TRUE(std::filesystem::exists(pack / "pack.txt"))
         << "no generated pack in " << shots::generatedPack();
     for (const char* arrow : {"Images/misc/fleche_l.png", "Images/misc/fleche_t.png"})
@@ -57,10 +53,7 @@ TEST(HintArrowShot, EachArrowIsDrawnOverThePictureItPointsInto) {
         options.render = true;
         HeadlessGame game(options);
         game.start();
-        const script::ParseResult parsed = script::parse(c.script);
-        ASSERT_TRUE(parsed.ok()) << parsed.error;
-        std::ostringstream out, err;
-        ASSERT_EQ(script::run(game, parsed.commands, {}, out, err), script::EXIT_OK) << err.str();
+        ASSERT_EQ(shots::playScript(game, c.script), "");
 
         const Game* play = steadyPlayLayer();
         ASSERT_NE(play, nullptr);

@@ -9,10 +9,13 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "drive/Script.h"
+#include "drive/ScriptRunner.h"
 #include "platform/Node.h"
 #include "platform/Types.h"
 #include "platform/sdl/SdlBackend.h"
@@ -55,6 +58,22 @@ inline void linkGeneratedPack(const std::filesystem::path& dir) {
         else
             fs::create_symlink(e.path(), to);
     }
+}
+
+// A fresh folder `name` (freshDir) with the generated pack linked into its "pack" folder: the folder.
+inline std::filesystem::path freshDirWithPack(const std::string& name) {
+    const std::filesystem::path dir = freshDir(name);
+    linkGeneratedPack(dir / "pack");
+    return dir;
+}
+
+// Plays the runner script `text` in `game`: what went wrong, empty when every line ran.
+inline std::string playScript(HeadlessGame& game, const std::string& text) {
+    const script::ParseResult parsed = script::parse(text);
+    if (!parsed.ok()) return parsed.error;
+    std::ostringstream out, err;
+    if (script::run(game, parsed.commands, {}, out, err) != script::EXIT_OK) return err.str();
+    return "";
 }
 
 struct Rgb {

@@ -5,13 +5,10 @@
 
 #ifdef MUSICOM_HAVE_SDL
 #include <filesystem>
-#include <sstream>
 #include <string>
 
 #include "app/HeadlessGame.h"
 #include "drive/PlayLayer.h"
-#include "drive/Script.h"
-#include "drive/ScriptRunner.h"
 #include "musicom/Musicom.h"
 #include "shots/ShotSupport.h"
 #include "world/Game.h"
@@ -24,9 +21,8 @@ constexpr shots::Rgb kNoteColour{255, 0, 0};
 
 TEST(StaffUnderBandsShot, NoUnlockedNoteShowsOverAClosedBand) {
     shots::drawInMemory();
-    const std::filesystem::path dir = shots::freshDir("musicom-staff-bands-shot");
+    const std::filesystem::path dir = shots::freshDirWithPack("musicom-staff-bands-shot");
     const std::filesystem::path pack = dir / "pack";
-    shots::linkGeneratedPack(pack);
     ASSERT_TRUE(std::filesystem::exists(pack / "pack.txt"))
         << "no generated pack in " << shots::generatedPack();
     // The first row of notes, a to i, hangs where the top band closes.
@@ -41,11 +37,7 @@ TEST(StaffUnderBandsShot, NoUnlockedNoteShowsOverAClosedBand) {
     options.render = true;
     HeadlessGame game(options);
     game.start();
-    const script::ParseResult parsed =
-        script::parse("play 0\nuntil input == 1 1200\ngive musicom\nstaff open\n");
-    ASSERT_TRUE(parsed.ok()) << parsed.error;
-    std::ostringstream out, err;
-    ASSERT_EQ(script::run(game, parsed.commands, {}, out, err), script::EXIT_OK) << err.str();
+    ASSERT_EQ(shots::playScript(game, "play 0\nuntil input == 1 1200\ngive musicom\nstaff open\n"), "");
 
     Game* play = steadyPlayLayer();
     ASSERT_NE(play, nullptr);
