@@ -6,111 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "Drawing.h"
+#include "Girl.h"
+
 namespace paint {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb hsv(double hue, double s, double v) {
-    hue = std::fmod(hue, 1.0);
-    if (hue < 0) hue += 1.0;
-    const double h = hue * 6.0;
-    const int i = int(h) % 6;
-    const double f = h - std::floor(h);
-    const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    switch (i) {
-        case 0:
-            return {v, t, p};
-        case 1:
-            return {q, v, p};
-        case 2:
-            return {p, v, t};
-        case 3:
-            return {p, q, v};
-        case 4:
-            return {t, p, v};
-        default:
-            return {v, p, q};
-    }
-}
-
-void colour(cairo_t* cr, Rgb c, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
-
-// A generator of our own with a fixed seed per picture, so the art never depends on the C library.
-class Random {
-  public:
-    explicit Random(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
-    double unit() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return double(state_ >> 8) / double(1u << 24);
-    }
-    double range(double a, double b) { return a + (b - a) * unit(); }
-
-  private:
-    std::uint32_t state_;
-};
-
-// A closed ellipse centred on (cx, cy) with radii rx and ry, added to the path.
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
-
-void useFont(cairo_t* cr, double size) {
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    cairo_set_font_options(cr, options);
-    cairo_font_options_destroy(options);
-}
-
-// Text centred on (cx, cy), shrunk to fit maxWidth, drawn with a dark outline so it reads on any
-// ground.
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth,
-           Rgb fill = {1, 1, 1}, Rgb outline = {0.05, 0.05, 0.1}) {
-    if (text.empty() || maxWidth <= 0) return;
-    useFont(cr, size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    if (ext.x_advance > maxWidth) {
-        size *= maxWidth / ext.x_advance;
-        useFont(cr, size);
-        cairo_text_extents(cr, text.c_str(), &ext);
-    }
-    cairo_save(cr);
-    cairo_move_to(cr, cx - ext.x_advance / 2, cy - ext.y_bearing - ext.height / 2);
-    cairo_text_path(cr, text.c_str());
-    colour(cr, outline);
-    cairo_set_line_width(cr, std::max(0.6, size / 7));
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke_preserve(cr);
-    colour(cr, fill);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
 
 // Rows of world colours: sky, ground, path.
 struct WorldLook {
@@ -127,128 +28,6 @@ WorldLook worldLook(int world) {
         default:  // meadows
             return {{0.35, 0.62, 0.90}, {0.75, 0.88, 0.98}, {0.36, 0.62, 0.28}, {0.88, 0.80, 0.55}};
     }
-}
-
-// Fills the current path with a gradient running down from y to y + h.
-void fillGradient(cairo_t* cr, double y, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
-    cairo_rectangle(cr, x, y, w, h);
-    fillGradient(cr, y, h, top, bottom);
-}
-
-// The girl, standing on (footX, footY), `height` points tall.
-struct Pose {
-    int facing = 1;     // 0 right, 1 towards the viewer, 2 left, 3 away
-    double stride = 0;  // -1..1: how far the legs are apart, signed
-    double arms = 0;    // 0 down .. 1 raised
-    double lean = 0;    // radians, forward
-    double tilt = 0;    // radians, the whole body about the feet (falling, getting up)
-    bool speedLines = false;
-};
-
-void girl(cairo_t* cr, double footX, double footY, double height, const Pose& pose) {
-    const double u = height / 40.0;  // drawn on a 40-point figure
-    cairo_save(cr);
-    // A tilted body turns about its middle, lowered towards the ground as it lies down.
-    const double lying = std::fabs(std::sin(pose.tilt));
-    const double middle = height / 2 * (1 - lying) + 7 * u * lying;
-    cairo_translate(cr, footX, footY - middle);
-    cairo_rotate(cr, pose.tilt);
-    cairo_translate(cr, 0, height / 2);
-    cairo_scale(cr, u, u);
-    const double facingSign = pose.facing == 2 ? -1 : 1;
-    const bool profile = pose.facing == 0 || pose.facing == 2;
-
-    if (pose.speedLines) {
-        cairo_set_line_width(cr, 1.2);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-        for (int i = 0; i < 3; ++i) {
-            const double y = -30 + 8 * i;
-            const double back = profile ? -facingSign : 0;
-            if (back != 0) {
-                cairo_move_to(cr, back * 7, y);
-                cairo_line_to(cr, back * 12, y);
-            } else {
-                cairo_move_to(cr, -9 + 9 * i, -37);
-                cairo_line_to(cr, -9 + 9 * i, -40);
-            }
-            cairo_stroke(cr);
-        }
-    }
-
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    // Legs.
-    cairo_set_line_width(cr, 2.4);
-    cairo_set_source_rgb(cr, 0.25, 0.16, 0.12);
-    const double spread = pose.stride * (profile ? 6 : 3);
-    cairo_move_to(cr, -1.5, -12);
-    cairo_line_to(cr, -1.5 + spread, 0);
-    cairo_move_to(cr, 1.5, -12);
-    cairo_line_to(cr, 1.5 - spread, profile ? 0 : -std::fabs(pose.stride) * 2);
-    cairo_stroke(cr);
-
-    cairo_rotate(cr, pose.lean * facingSign);
-    // Dress.
-    cairo_move_to(cr, -3.5, -27);
-    cairo_line_to(cr, 3.5, -27);
-    cairo_line_to(cr, 7, -11);
-    cairo_line_to(cr, -7, -11);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.86, 0.20, 0.32);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.40, 0.05, 0.12);
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-    // Arms: from the shoulders, swinging with the stride or raised.
-    cairo_set_line_width(cr, 2);
-    cairo_set_source_rgb(cr, 0.96, 0.78, 0.62);
-    const double swing = pose.stride * 4;
-    const double raise = pose.arms * 14;
-    cairo_move_to(cr, -3.5, -25);
-    cairo_line_to(cr, -7 - swing * (profile ? 0 : 1) + (profile ? swing : 0), -16 - raise);
-    cairo_move_to(cr, 3.5, -25);
-    cairo_line_to(cr, 7 + swing * (profile ? 0 : 1) - (profile ? swing : 0), -16 - raise);
-    cairo_stroke(cr);
-    // Head and hair; the face shows where she looks.
-    cairo_arc(cr, 0, -32, 5.5, 0, 2 * kPi);
-    cairo_set_source_rgb(cr, 0.96, 0.78, 0.62);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.42, 0.24, 0.10);
-    if (pose.facing == 3) {
-        cairo_arc(cr, 0, -32, 5.8, 0, 2 * kPi);  // seen from behind: all hair
-        cairo_fill(cr);
-    } else {
-        cairo_arc(cr, 0, -33, 5.8, kPi, 2 * kPi);
-        cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0.1, 0.1, 0.2);
-        if (profile) {
-            cairo_arc(cr, facingSign * 2.8, -31.5, 0.9, 0, 2 * kPi);
-            cairo_fill(cr);
-            cairo_move_to(cr, facingSign * 5.3, -31);  // nose
-            cairo_line_to(cr, facingSign * 7, -30);
-            cairo_set_line_width(cr, 0.8);
-            cairo_stroke(cr);
-        } else {
-            cairo_arc(cr, -2, -31.5, 0.9, 0, 2 * kPi);
-            cairo_arc(cr, 2, -31.5, 0.9, 0, 2 * kPi);
-            cairo_fill(cr);
-        }
-    }
-    cairo_restore(cr);
-}
-
-std::string numberText(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", n);
-    return text;
 }
 
 // The name when it reads at `size` within `width`; else the object's number and the name's capitals
@@ -964,10 +743,6 @@ void letter(Canvas& c, char glyph) {
     label(cr, std::string(1, glyph), w / 2, h / 2, r * 1.3, r * 1.6);
 }
 
-void text(Canvas& c, const std::string& text, double cx, double cy, double size, double maxWidth) {
-    label(c.cr(), text, cx, cy, size, maxWidth);
-}
-
 void bubble(Canvas& c) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height(), r = std::min(w, h) / 2 - 1;
@@ -1444,16 +1219,6 @@ void fireflyShape(cairo_t* cr, double cx, double cy, double r, bool neutral) {
     cairo_arc(cr, cx, cy + r * 0.08, r * 0.16, 0, 2 * kPi);
     colour(cr, neutral ? Rgb{0.9, 1, 1} : Rgb{1, 1, 0.7});
     cairo_fill(cr);
-}
-
-// A rounded box filled with a gradient running down it, framed by a one-point border.
-void framedBox(cairo_t* cr, Box b, double radius, Rgb top, Rgb bottom, Rgb border) {
-    roundedRect(cr, b.x, b.y, b.w, b.h, radius);
-    fillGradient(cr, b.y, b.h, top, bottom);
-    roundedRect(cr, b.x, b.y, b.w, b.h, radius);
-    colour(cr, border);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
 }
 
 // An arrow pointing up inside a w x h box at the origin, drawn with a dark outline.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Geometry.h"
 #include "ImageFile.h"
 
 // Painters of the stand-in pictures. Each draws in design points on a canvas already sized by the
@@ -11,13 +12,6 @@ namespace paint {
 
 // The width of the walkable paths painted on the backgrounds, in points.
 inline constexpr double kPathWidth = 18;
-
-struct Point {
-    double x = 0, y = 0;
-};
-struct Box {
-    double x = 0, y = 0, w = 0, h = 0;
-};
 
 // What a background shows: the ground, the walkable paths from each exit to the screen's waypoint,
 // the exits with the screens they lead to, and where the screen's objects are.
@@ -105,8 +99,6 @@ void ripple(Canvas& c);
 void countPopup(Canvas& c, int columns, int rows, int total);
 // A firefly with its shimmering halo; `neutral` paints the paler decorative kind.
 void firefly(Canvas& c, bool neutral);
-// Text centred on (cx, cy), shrunk to fit `maxWidth`, outlined so it reads on any ground.
-void text(Canvas& c, const std::string& text, double cx, double cy, double size, double maxWidth);
 
 // The Musicom's staff: `rows` five-line staves, row r from rowTop + r * rowPitch, as high as a row
 // less a small gap.

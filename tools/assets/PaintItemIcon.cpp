@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "Drawing.h"
 #include "ItemShortNames.h"
 #include "Paint.h"
 
@@ -9,8 +10,6 @@
 namespace paint {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A bright colour of its own for each item: hues spread round the circle.
 void itemColour(cairo_t* cr, int number) {

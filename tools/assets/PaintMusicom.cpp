@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "Drawing.h"
 #include "Paint.h"
 
 // Stand-ins of the Musicom's pictures: the staff, the locked note's dot, the ghosts and the
@@ -9,8 +10,6 @@
 namespace paint {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void rgb(cairo_t* cr, double r, double g, double b, double a = 1.0) {
     cairo_set_source_rgba(cr, r, g, b, a);
