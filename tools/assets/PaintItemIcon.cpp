@@ -1,10 +1,11 @@
+#include "PaintItemIcon.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Drawing.h"
 #include "ItemShortNames.h"
-#include "Paint.h"
 
 // The inventory's item icons, and the cave's light, which is the lantern's icon.
 namespace paint {

@@ -1,9 +1,10 @@
+#include "PaintMusicom.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "Drawing.h"
-#include "Paint.h"
 
 // Stand-ins of the Musicom's pictures: the staff, the locked note's dot, the ghosts and the
 // tarantula's animations.
