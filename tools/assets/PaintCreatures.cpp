@@ -5,14 +5,12 @@
 
 #include "Drawing.h"
 #include "Girl.h"
+#include "PaintData.h"
 
 namespace paint {
 
 void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
     cairo_t* cr = c.cr();
-    static const char* const kTags[] = {"stand",       "stand 2",     "walk \u2192", "walk \u2193",
-                                        "walk \u2190", "walk \u2191", "run \u2192",  "run \u2193",
-                                        "run \u2190",  "run \u2191",  "fall",        "get up"};
     for (int f = 0; f < frames; ++f) {
         cairo_save(cr);
         cairo_translate(cr, f * frameSize.x, 0);
@@ -47,7 +45,8 @@ void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
         // A body lying across the frame has only the frame's width.
         height = std::min(height, frameSize.x * 1.05 / std::max(0.6, std::fabs(std::sin(pose.tilt))));
         girl(cr, footX, footY, height, pose);
-        label(cr, kTags[sheet % 12], frameSize.x / 2, 3.5, 4.5, frameSize.x - 1, {1, 1, 0.8});
+        label(cr, kHeroSheetTags[std::size_t(sheet) % kHeroSheetTags.size()], frameSize.x / 2, 3.5, 4.5,
+              frameSize.x - 1, {1, 1, 0.8});
         label(cr, numberText(f), frameSize.x - 3, frameSize.y - 4, 4.5, 6, {0.8, 1, 1});
         cairo_restore(cr);
     }

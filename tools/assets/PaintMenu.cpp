@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Drawing.h"
+#include "PaintData.h"
 
 namespace paint {
 
@@ -19,8 +20,6 @@ void logo(Canvas& c, int which, int pixelWidth) {
     // Drawn on a 320 x 240 board stretched over the picture, whatever its pixel size.
     cairo_identity_matrix(cr);
     cairo_scale(cr, c.widthPixels() / 320.0, c.heightPixels() / 240.0);
-    static const char* const kNames[] = {"QUORRIN", "VANTIL", "MUSICOM"};
-    static const char* const kLines[] = {"game maker", "partner", "a musical adventure"};
     const Rgb top = hsv(0.55 + 0.15 * which, 0.6, 0.5), bottom = hsv(0.65 + 0.15 * which, 0.8, 0.15);
     verticalGradient(cr, 0, 0, 320, 240, top, bottom);
     for (int i = 0; i < 12; ++i) {  // rings behind the name
@@ -29,8 +28,8 @@ void logo(Canvas& c, int which, int pixelWidth) {
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     }
-    label(cr, kNames[which % 3], 160, 105, 46, 290, {1, 0.95, 0.8});
-    label(cr, kLines[which % 3], 160, 150, 16, 280);
+    label(cr, kLogoNames[std::size_t(which) % kLogoNames.size()], 160, 105, 46, 290, {1, 0.95, 0.8});
+    label(cr, kLogoLines[std::size_t(which) % kLogoLines.size()], 160, 150, 16, 280);
     label(cr, numberText(pixelWidth) + " px", 160, 215, 12, 200, {0.8, 0.9, 1});
 }
 

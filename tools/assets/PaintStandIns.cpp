@@ -6,6 +6,7 @@
 
 #include "Drawing.h"
 #include "Girl.h"
+#include "PaintData.h"
 
 namespace paint {
 
@@ -30,10 +31,7 @@ std::string fittingName(cairo_t* cr, const std::string& name, int object, double
 
 void objectFrame(Canvas& c, const std::string& name, int object, int state, int frame, int frames) {
     cairo_t* cr = c.cr();
-    static const double kStateHue[] = {0.60, 0.0, 0.33,
-                                       0.13};  // idle blue, failure red, success green, done gold
-    static const char* const kStates[] = {"idle", "failure", "success", "done"};
-    const Rgb base = hsv(kStateHue[state & 3] + 0.02 * (object % 5), 0.65, 0.85);
+    const Rgb base = hsv(kObjectStateHues[std::size_t(state & 3)] + 0.02 * (object % 5), 0.65, 0.85);
     const double w = c.width(), h = c.height();
     const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 0.0;
 
@@ -59,7 +57,7 @@ void objectFrame(Canvas& c, const std::string& name, int object, int state, int 
     }
     cairo_close_path(cr);
     cairo_restore(cr);
-    colour(cr, hsv(kStateHue[state & 3] + 0.5, 0.5, 1.0), 0.9);
+    colour(cr, hsv(kObjectStateHues[std::size_t(state & 3)] + 0.5, 0.5, 1.0), 0.9);
     cairo_fill(cr);
     const double a = 2 * kPi * t - kPi / 2;
     cairo_arc(cr, cx + (w / 2 - 5) * std::cos(a), cy + (h / 2 - 5) * std::sin(a), 3, 0, 2 * kPi);
@@ -69,7 +67,8 @@ void objectFrame(Canvas& c, const std::string& name, int object, int state, int 
     const double text = std::clamp(std::min(w, h) / 6, 4.0, 11.0);
     label(cr, fittingName(cr, name, object, text, w - 4), cx, std::max(text, cy - r - text * 0.7), text,
           w - 4);
-    const std::string count = frames > 1 ? numberText(frame) + "/" + numberText(frames) : kStates[state & 3];
+    const std::string count =
+        frames > 1 ? numberText(frame) + "/" + numberText(frames) : kObjectStateNames[std::size_t(state & 3)];
     label(cr, count, cx, std::min(h - text, cy + r + text * 0.7), text, w - 4, {1, 1, 0.7});
     // A progress bar along the bottom edge.
     if (frames > 1) {

@@ -6,27 +6,16 @@
 #include <cstdio>
 
 #include "Drawing.h"
+#include "PaintData.h"
 
 namespace paint {
 
 namespace {
 
-// Rows of world colours: sky, ground, path.
-struct WorldLook {
-    Rgb skyTop, skyBottom, ground, path;
-};
-
+// The look of world 1..4; the meadows' for any other.
 WorldLook worldLook(int world) {
-    switch (world) {
-        case 2:  // caves and rain
-            return {{0.16, 0.18, 0.28}, {0.35, 0.38, 0.50}, {0.36, 0.30, 0.24}, {0.70, 0.62, 0.48}};
-        case 3:  // the dark forest
-            return {{0.10, 0.06, 0.18}, {0.30, 0.18, 0.40}, {0.18, 0.26, 0.20}, {0.62, 0.56, 0.40}};
-        case 4:  // the tarantula's lair
-            return {{0.25, 0.05, 0.06}, {0.55, 0.20, 0.12}, {0.28, 0.16, 0.12}, {0.75, 0.52, 0.35}};
-        default:  // meadows
-            return {{0.35, 0.62, 0.90}, {0.75, 0.88, 0.98}, {0.36, 0.62, 0.28}, {0.88, 0.80, 0.55}};
-    }
+    return world >= 1 && world <= int(kWorldLooks.size()) ? kWorldLooks[std::size_t(world - 1)]
+                                                          : kWorldLooks[0];
 }
 
 // A stone slab with a word carved into it, letter by letter, and a little spider that points at
@@ -206,7 +195,6 @@ void background(Canvas& c, const ScreenInfo& s) {
 
     // Exit signs with the screen behind each exit, just below the path where it leaves: clear of the
     // exit arrow the game pulses above the path there, and of the hero's feet on it.
-    static const char* const kArrows[] = {"\u2191", "\u2192", "\u2193", "\u2190"};
     for (int d = 0; d < 4; ++d) {
         if (s.exitScreens[d] == 0) continue;
         Point p = feet(s.exits[d]);
@@ -221,16 +209,16 @@ void background(Canvas& c, const ScreenInfo& s) {
         roundedRect(cr, p.x - 15, p.y - 7, 30, 14, 3);
         cairo_set_source_rgba(cr, 0.1, 0.1, 0.1, 0.7);
         cairo_fill(cr);
-        label(cr, std::string(kArrows[d]) + " " + numberText(s.exitScreens[d]), p.x, p.y, 9, 28);
+        label(cr, std::string(kExitArrows[std::size_t(d)]) + " " + numberText(s.exitScreens[d]), p.x, p.y, 9,
+              28);
     }
 
     char name[32];
     std::snprintf(name, sizeof name, "m%d_%02d", s.world, s.numberInWorld);
     // The screen's name below the top strip, where the game draws the Musicom's hint button, the
     // firefly counter and the ghosts' words; in the sky beside the objects rather than over one.
-    const Point spots[] = {{160, 48}, {160, 84}, {84, 48}, {236, 48}, {84, 84}, {236, 84}};
-    Point at = spots[0];
-    for (const Point& spot : spots) {
+    Point at = kScreenNameSpots[0];
+    for (const Point& spot : kScreenNameSpots) {
         const bool clear = std::none_of(s.objects.begin(), s.objects.end(), [&](const ScreenInfo::Object& o) {
             return o.hitArea.x < spot.x + 75 && spot.x - 75 < o.hitArea.x + o.hitArea.w &&
                    o.hitArea.y < spot.y + 18 && spot.y - 9 < o.hitArea.y + o.hitArea.h;
