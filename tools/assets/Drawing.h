@@ -52,6 +52,19 @@ void text(Canvas& c, const std::string& text, double cx, double cy, double size,
 void fillGradient(cairo_t* cr, double y, double h, Rgb top, Rgb bottom);
 // A rectangle filled with a gradient running down it.
 void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
+// Paints `frames` frames side by side, each frameWidth x height points: paintFrame(f) draws frame f
+// with the frame's top-left corner as the origin, clipped to the frame.
+template <typename PaintFrame>
+void eachFrame(cairo_t* cr, int frames, double frameWidth, double height, PaintFrame&& paintFrame) {
+    for (int f = 0; f < frames; ++f) {
+        cairo_save(cr);
+        cairo_translate(cr, f * frameWidth, 0);
+        cairo_rectangle(cr, 0, 0, frameWidth, height);
+        cairo_clip(cr);
+        paintFrame(f);
+        cairo_restore(cr);
+    }
+}
 // A rounded box filled with a gradient running down it, framed by a one-point border.
 void framedBox(cairo_t* cr, Box b, double radius, Rgb top, Rgb bottom, Rgb border);
 // The decimal digits of n.

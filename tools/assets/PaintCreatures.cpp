@@ -11,11 +11,7 @@ namespace paint {
 
 void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
     cairo_t* cr = c.cr();
-    for (int f = 0; f < frames; ++f) {
-        cairo_save(cr);
-        cairo_translate(cr, f * frameSize.x, 0);
-        cairo_rectangle(cr, 0, 0, frameSize.x, frameSize.y);
-        cairo_clip(cr);
+    eachFrame(cr, frames, frameSize.x, frameSize.y, [&](int f) {
         Pose pose;
         const double phase = 2 * kPi * f / std::max(1, frames);
         const double footX = frameSize.x / 2, footY = frameSize.y - 1;
@@ -48,18 +44,13 @@ void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
         label(cr, kHeroSheetTags[std::size_t(sheet) % kHeroSheetTags.size()], frameSize.x / 2, 3.5, 4.5,
               frameSize.x - 1, {1, 1, 0.8});
         label(cr, numberText(f), frameSize.x - 3, frameSize.y - 4, 4.5, 6, {0.8, 1, 1});
-        cairo_restore(cr);
-    }
+    });
 }
 
 void cat(Canvas& c, int facing, int frames, bool running) {
     cairo_t* cr = c.cr();
     const double fw = c.width() / frames, fh = c.height();
-    for (int f = 0; f < frames; ++f) {
-        cairo_save(cr);
-        cairo_translate(cr, f * fw, 0);
-        cairo_rectangle(cr, 0, 0, fw, fh);
-        cairo_clip(cr);
+    eachFrame(cr, frames, fw, fh, [&](int f) {
         const double u = std::min(fw / 24, fh / 18);
         cairo_scale(cr, u, u);
         // Drawn facing right on a 24 x 18 frame; mirrored for the left, head-on for up and down.
@@ -138,8 +129,7 @@ void cat(Canvas& c, int facing, int frames, bool running) {
                 cairo_stroke(cr);
             }
         }
-        cairo_restore(cr);
-    }
+    });
 }
 
 void fly(Canvas& c, bool facingLeft, int frame, int frames) {

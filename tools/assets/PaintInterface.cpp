@@ -99,11 +99,7 @@ void arrow(Canvas& c, int direction) {
 void slideHint(Canvas& c, int frames) {
     cairo_t* cr = c.cr();
     const double fw = c.width() / frames, h = c.height();
-    for (int f = 0; f < frames; ++f) {
-        cairo_save(cr);
-        cairo_translate(cr, f * fw, 0);
-        cairo_rectangle(cr, 0, 0, fw, h);
-        cairo_clip(cr);
+    eachFrame(cr, frames, fw, h, [&](int f) {
         // A faint track and the fingertip climbing it.
         cairo_save(cr);
         cairo_translate(cr, fw * 0.3, h * 0.08);
@@ -119,8 +115,7 @@ void slideHint(Canvas& c, int frames) {
         cairo_stroke(cr);
         label(cr, numberText(f + 1) + "/" + numberText(frames), fw / 2, h - 3, std::min(5.0, h / 6), fw - 1,
               {1, 1, 0.8});
-        cairo_restore(cr);
-    }
+    });
 }
 
 void glyphStrip(Canvas& c, const std::string& glyphs) {

@@ -40,11 +40,7 @@ void pondWater(Canvas& c, int layer, double top) {
 void branchStrip(Canvas& c, int frames) {
     cairo_t* cr = c.cr();
     const double fw = c.width() / frames, fh = c.height();
-    for (int f = 0; f < frames; ++f) {
-        cairo_save(cr);
-        cairo_translate(cr, f * fw, 0);
-        cairo_rectangle(cr, 0, 0, fw, fh);
-        cairo_clip(cr);
+    eachFrame(cr, frames, fw, fh, [&](int f) {
         // The branch comes in from the right and dips a little more in every frame.
         const double sway = (f < frames / 2 ? f : frames - f) * fh * 0.12;
         cairo_move_to(cr, fw, fh * 0.25);
@@ -64,8 +60,7 @@ void branchStrip(Canvas& c, int frames) {
             cairo_fill(cr);
         }
         label(cr, "branch " + numberText(f + 1), fw / 2, fh - 5, 6, fw - 2, {1, 1, 0.8});
-        cairo_restore(cr);
-    }
+    });
 }
 
 void frogSheet(Canvas& c, int columns, int rows, const std::string& letters) {
