@@ -41,6 +41,14 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
+void polygon(cairo_t* cr, std::initializer_list<Point> corners) {
+    if (corners.size() == 0) return;
+    const Point* p = corners.begin();
+    cairo_move_to(cr, p->x, p->y);
+    for (++p; p != corners.end(); ++p) cairo_line_to(cr, p->x, p->y);
+    cairo_close_path(cr);
+}
+
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
     cairo_new_sub_path(cr);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "Geometry.h"
@@ -38,6 +39,8 @@ class Random {
 
 // A closed ellipse centred on (cx, cy) with radii rx and ry, added to the path.
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A closed polygon through `corners`, added to the path.
+void polygon(cairo_t* cr, std::initializer_list<Point> corners);
 // A rectangle whose corners are rounded by r (at most half a side), added to the path.
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // Selects the labels' bold font at `size`, unhinted, so that text keeps its shape at every scale.

@@ -101,12 +101,8 @@ void endingAnimation(Canvas& c, int animation, int frame, int frames) {
             cairo_rectangle(cr, 150, 0, 100 * t + 1, 12);
             cairo_set_source_rgb(cr, 0.08, 0.05, 0.03);
             cairo_fill(cr);
-            cairo_move_to(cr, 150, 0);
-            cairo_line_to(cr, 150 + 100 * std::cos(angle), 12 * std::cos(angle) + 100 * std::sin(angle));
-            cairo_line_to(cr, 150 + 100 * std::cos(angle) + 4,
-                          12 * std::cos(angle) + 100 * std::sin(angle) + 6);
-            cairo_line_to(cr, 154, 12);
-            cairo_close_path(cr);
+            const Point swung{150 + 100 * std::cos(angle), 12 * std::cos(angle) + 100 * std::sin(angle)};
+            polygon(cr, {{150, 0}, swung, {swung.x + 4, swung.y + 6}, {154, 12}});
             cairo_set_source_rgb(cr, 0.55, 0.38, 0.22);
             cairo_fill(cr);
             label(cr, "trapdoor " + count, 200, 130, 10, 110, {1, 1, 0.85});

@@ -65,12 +65,7 @@ void endingScene(Canvas& c, int scene) {
     switch (scene) {
         case 0: {  // the slope the tarantula climbs: it rises 3 points for every 4
             verticalGradient(cr, 0, 0, w, h, {0.55, 0.75, 0.95}, {0.90, 0.92, 0.85});
-            cairo_move_to(cr, 0, 164);
-            cairo_line_to(cr, 219, 0);
-            cairo_line_to(cr, w, 0);
-            cairo_line_to(cr, w, h);
-            cairo_line_to(cr, 0, h);
-            cairo_close_path(cr);
+            polygon(cr, {{0, 164}, {219, 0}, {w, 0}, {w, h}, {0, h}});
             fillGradient(cr, 0, h, {0.45, 0.62, 0.30}, {0.25, 0.40, 0.18});
             label(cr, "up the slope", 250, 170, 14, 130, {1, 1, 0.85});
             break;
@@ -115,10 +110,7 @@ void endingScene(Canvas& c, int scene) {
             cairo_rectangle(cr, 245, 160, 50, 45);
             cairo_set_source_rgb(cr, 0.18, 0.14, 0.20);
             cairo_fill(cr);
-            cairo_move_to(cr, 240, 162);
-            cairo_line_to(cr, 270, 135);
-            cairo_line_to(cr, 300, 162);
-            cairo_close_path(cr);
+            polygon(cr, {{240, 162}, {270, 135}, {300, 162}});
             cairo_fill(cr);
             cairo_rectangle(cr, 275, 172, 12, 10);
             cairo_set_source_rgb(cr, 1, 0.85, 0.4);
@@ -156,11 +148,7 @@ void endingScene(Canvas& c, int scene) {
             cairo_rectangle(cr, 150, 0, 100, 12);
             cairo_set_source_rgb(cr, 1, 0.95, 0.7);
             cairo_fill(cr);
-            cairo_move_to(cr, 150, 12);
-            cairo_line_to(cr, 250, 12);
-            cairo_line_to(cr, 275, 228);
-            cairo_line_to(cr, 125, 228);
-            cairo_close_path(cr);
+            polygon(cr, {{150, 12}, {250, 12}, {275, 228}, {125, 228}});
             cairo_set_source_rgba(cr, 1, 0.95, 0.7, 0.25);
             cairo_fill(cr);
             const double dashes[] = {4, 3};

@@ -10,14 +10,13 @@ namespace {
 
 // An arrow pointing up inside a w x h box at the origin, drawn with a dark outline.
 void upArrow(cairo_t* cr, double w, double h, Rgb fill) {
-    cairo_move_to(cr, w / 2, 1);
-    cairo_line_to(cr, w - 1, h * 0.5);
-    cairo_line_to(cr, w * 0.68, h * 0.5);
-    cairo_line_to(cr, w * 0.68, h - 1);
-    cairo_line_to(cr, w * 0.32, h - 1);
-    cairo_line_to(cr, w * 0.32, h * 0.5);
-    cairo_line_to(cr, 1, h * 0.5);
-    cairo_close_path(cr);
+    polygon(cr, {{w / 2, 1},
+                 {w - 1, h * 0.5},
+                 {w * 0.68, h * 0.5},
+                 {w * 0.68, h - 1},
+                 {w * 0.32, h - 1},
+                 {w * 0.32, h * 0.5},
+                 {1, h * 0.5}});
     colour(cr, fill);
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.1, 0.08, 0.05);

@@ -65,10 +65,7 @@ void menuPlane(Canvas& c, int plane) {
         cairo_fill(cr);
         for (int i = 0; i < 5; ++i) {  // tree silhouettes
             const double x = 20 + 70 * i;
-            cairo_move_to(cr, x, 200);
-            cairo_line_to(cr, x + 10, 150 - 8 * (i % 3));
-            cairo_line_to(cr, x + 20, 200);
-            cairo_close_path(cr);
+            polygon(cr, {{x, 200}, {x + 10, 150.0 - 8 * (i % 3)}, {x + 20, 200}});
             cairo_fill(cr);
         }
         label(cr, "MUSICOM", 160, 90, 34, 280, {1, 0.92, 0.7});

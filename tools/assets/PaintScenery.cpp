@@ -192,11 +192,7 @@ void lightBeam(Canvas& c, int index) {
     cairo_t* cr = c.cr();
     const double w = c.width(), h = c.height();
     // A cone of light from the top edge, widening and fading as it goes down.
-    cairo_move_to(cr, w * 0.35, 0);
-    cairo_line_to(cr, w * 0.65, 0);
-    cairo_line_to(cr, w, h);
-    cairo_line_to(cr, 0, h);
-    cairo_close_path(cr);
+    polygon(cr, {{w * 0.35, 0}, {w * 0.65, 0}, {w, h}, {0, h}});
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
     const Rgb tint = hsv(0.14 + 0.02 * index, 0.3, 1);
     cairo_pattern_add_color_stop_rgba(p, 0, tint.r, tint.g, tint.b, 1);

@@ -59,11 +59,7 @@ void sideBand(Canvas& c, int world) {
     cairo_set_line_width(cr, 1.5);
     for (double y = 10; y < c.height(); y += 24) {
         const double cx = c.width() / 2;
-        cairo_move_to(cr, cx, y);
-        cairo_line_to(cr, cx + 8, y + 10);
-        cairo_line_to(cr, cx, y + 20);
-        cairo_line_to(cr, cx - 8, y + 10);
-        cairo_close_path(cr);
+        polygon(cr, {{cx, y}, {cx + 8, y + 10}, {cx, y + 20}, {cx - 8, y + 10}});
         colour(cr, hsv(0.1 * world, 0.5, 0.9), 0.6);
         cairo_stroke(cr);
     }
@@ -146,11 +142,7 @@ void background(Canvas& c, const ScreenInfo& s) {
     if (s.exitScreens[0] != 0) {
         const Point top = feet(s.exits[0]);
         const double far = std::min(top.y - 10, horizon + 6);
-        cairo_move_to(cr, top.x - 7, top.y);
-        cairo_line_to(cr, top.x - 2, far);
-        cairo_line_to(cr, top.x + 2, far);
-        cairo_line_to(cr, top.x + 7, top.y);
-        cairo_close_path(cr);
+        polygon(cr, {{top.x - 7, top.y}, {top.x - 2, far}, {top.x + 2, far}, {top.x + 7, top.y}});
         colour(cr, look.path, 0.85);
         cairo_fill(cr);
     }
