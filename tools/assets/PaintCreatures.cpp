@@ -1,6 +1,7 @@
 #include "PaintCreatures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Drawing.h"
@@ -8,6 +9,27 @@
 #include "PaintData.h"
 
 namespace paint {
+
+namespace {
+
+// The cat's body (an ellipse of radii `bodyRadii`), its round head and its two pointed ears, each
+// ear three corners of `ears`, all in its fur's colour.
+void catFur(cairo_t* cr, Point body, Point bodyRadii, Point head, double headRadius,
+            const std::array<Point, 6>& ears, Rgb fur) {
+    ellipse(cr, body.x, body.y, bodyRadii.x, bodyRadii.y);
+    colour(cr, fur);
+    cairo_fill(cr);
+    cairo_arc(cr, head.x, head.y, headRadius, 0, 2 * kPi);
+    cairo_fill(cr);
+    for (std::size_t ear = 0; ear < ears.size(); ear += 3) {
+        cairo_move_to(cr, ears[ear].x, ears[ear].y);
+        cairo_line_to(cr, ears[ear + 1].x, ears[ear + 1].y);
+        cairo_line_to(cr, ears[ear + 2].x, ears[ear + 2].y);
+    }
+    cairo_fill(cr);
+}
+
+}  // namespace
 
 void heroSheet(Canvas& c, int sheet, int frames, Point frameSize) {
     cairo_t* cr = c.cr();
@@ -79,18 +101,8 @@ void cat(Canvas& c, int facing, int frames, bool running) {
             }
             colour(cr, dark);
             cairo_stroke(cr);
-            ellipse(cr, 11, 11, 7, 3.6);
-            colour(cr, fur);
-            cairo_fill(cr);
-            cairo_arc(cr, 18.5, 7, 3.6, 0, 2 * kPi);
-            cairo_fill(cr);
-            cairo_move_to(cr, 16, 4.5);
-            cairo_line_to(cr, 16.5, 1);
-            cairo_line_to(cr, 18.5, 3.5);
-            cairo_move_to(cr, 19.5, 3.5);
-            cairo_line_to(cr, 21.5, 1);
-            cairo_line_to(cr, 21.5, 4.8);
-            cairo_fill(cr);
+            catFur(cr, {11, 11}, {7, 3.6}, {18.5, 7}, 3.6,
+                   {{{16, 4.5}, {16.5, 1}, {18.5, 3.5}, {19.5, 3.5}, {21.5, 1}, {21.5, 4.8}}}, fur);
             cairo_arc(cr, 20, 6.5, 0.7, 0, 2 * kPi);
             cairo_set_source_rgb(cr, 0.1, 0.3, 0.1);
             cairo_fill(cr);
@@ -104,18 +116,8 @@ void cat(Canvas& c, int facing, int frames, bool running) {
         } else {
             // Seen from behind (up) or from the front (down): a round body, the head on top.
             const bool front = facing == 3;
-            ellipse(cr, 12, 12 + step * 0.5 * stretch, 5, 5);
-            colour(cr, fur);
-            cairo_fill(cr);
-            cairo_arc(cr, 12, 6, 4, 0, 2 * kPi);
-            cairo_fill(cr);
-            cairo_move_to(cr, 8.6, 4.5);
-            cairo_line_to(cr, 8.8, 0.5);
-            cairo_line_to(cr, 11, 3);
-            cairo_move_to(cr, 13, 3);
-            cairo_line_to(cr, 15.2, 0.5);
-            cairo_line_to(cr, 15.4, 4.5);
-            cairo_fill(cr);
+            catFur(cr, {12, 12 + step * 0.5 * stretch}, {5, 5}, {12, 6}, 4,
+                   {{{8.6, 4.5}, {8.8, 0.5}, {11, 3}, {13, 3}, {15.2, 0.5}, {15.4, 4.5}}}, fur);
             if (front) {
                 cairo_set_source_rgb(cr, 0.1, 0.3, 0.1);
                 cairo_arc(cr, 10.5, 5.8, 0.7, 0, 2 * kPi);

@@ -8,6 +8,23 @@
 
 namespace paint {
 
+namespace {
+
+// A filled rectangle with a line down its middle: a window's frame, a wardrobe's two doors.
+void dividedRect(cairo_t* cr, Box b, Rgb fill, Rgb line, double lineWidth) {
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    colour(cr, fill);
+    cairo_fill(cr);
+    cairo_rectangle(cr, b.x, b.y, b.w, b.h);
+    cairo_move_to(cr, b.x + b.w / 2, b.y);
+    cairo_line_to(cr, b.x + b.w / 2, b.y + b.h);
+    colour(cr, line);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
+}  // namespace
+
 void roomBackground(Canvas& c, int variant) {
     cairo_t* cr = c.cr();
     const bool later = variant == 2;
@@ -22,15 +39,8 @@ void roomBackground(Canvas& c, int variant) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     // Window with the sky outside (night in the later room).
-    cairo_rectangle(cr, 120, 30, 60, 50);
-    colour(cr, later ? Rgb{0.08, 0.1, 0.3} : Rgb{0.55, 0.8, 1.0});
-    cairo_fill(cr);
-    cairo_rectangle(cr, 120, 30, 60, 50);
-    cairo_move_to(cr, 150, 30);
-    cairo_line_to(cr, 150, 80);
-    cairo_set_source_rgb(cr, 0.95, 0.95, 0.9);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    dividedRect(cr, {120, 30, 60, 50}, later ? Rgb{0.08, 0.1, 0.3} : Rgb{0.55, 0.8, 1.0}, {0.95, 0.95, 0.9},
+                3);
     // The bed on the left.
     cairo_rectangle(cr, 10, 130, 90, 40);
     cairo_set_source_rgb(cr, 0.3, 0.45, 0.75);
@@ -39,15 +49,7 @@ void roomBackground(Canvas& c, int variant) {
     cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
     cairo_fill(cr);
     // The wardrobe on the right, where the walk ends.
-    cairo_rectangle(cr, 250, 60, 60, 130);
-    cairo_set_source_rgb(cr, 0.45, 0.28, 0.16);
-    cairo_fill(cr);
-    cairo_rectangle(cr, 250, 60, 60, 130);
-    cairo_move_to(cr, 280, 60);
-    cairo_line_to(cr, 280, 190);
-    cairo_set_source_rgb(cr, 0.25, 0.14, 0.08);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    dividedRect(cr, {250, 60, 60, 130}, {0.45, 0.28, 0.16}, {0.25, 0.14, 0.08}, 1.5);
     label(cr, later ? "the room, later" : "the girl's room", 160, 14, 13, 300);
     label(cr, "wardrobe", 280, 120, 8, 56);
 }
