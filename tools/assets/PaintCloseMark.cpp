@@ -1,6 +1,6 @@
-#include <cmath>
+#include "PaintCloseMark.h"
 
-#include "Paint.h"
+#include <cmath>
 
 // The close mark of the menu's gallery and load frames.
 namespace paint {

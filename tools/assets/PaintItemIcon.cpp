@@ -1,16 +1,16 @@
+#include "PaintItemIcon.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "Drawing.h"
 #include "ItemShortNames.h"
-#include "Paint.h"
 
 // The inventory's item icons, and the cave's light, which is the lantern's icon.
 namespace paint {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A bright colour of its own for each item: hues spread round the circle.
 void itemColour(cairo_t* cr, int number) {

@@ -1,16 +1,16 @@
+#include "PaintMusicom.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "Paint.h"
+#include "Drawing.h"
 
 // Stand-ins of the Musicom's pictures: the staff, the locked note's dot, the ghosts and the
 // tarantula's animations.
 namespace paint {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 void rgb(cairo_t* cr, double r, double g, double b, double a = 1.0) {
     cairo_set_source_rgba(cr, r, g, b, a);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Paint.h"
+#include "Geometry.h"
+#include "PaintWorlds.h"
 
 // What the stand-in art reads from the game's own tables.
 namespace tables {
