@@ -13,6 +13,7 @@
 #include "platform/Touch.h"
 #include "save/DataArchive.h"
 #include "save/SaveData.h"
+#include "shared/LayoutBox.h"
 #include "shared/Placement.h"
 #include "world/Game.h"
 
@@ -51,24 +52,19 @@ int cellIndex(float offset, float cellSize, int count) {
     return std::clamp(i, 0, count - 1);
 }
 
-// The edges of a panel of `size` centred on the design area.
-struct PanelBox {
-    float left, top, right, bottom;
-};
-
-PanelBox centredBox(platform::Size size) {
-    return {160.f - size.width / 2.f, 120.f - size.height / 2.f, 160.f + size.width / 2.f,
-            120.f + size.height / 2.f};
-}
-
-bool inside(platform::Vec2 p, const PanelBox& b) {
-    return b.left < p.x && p.x < b.right && b.top < p.y && p.y < b.bottom;
+// The y that puts a piece of `size` on the bottom edge of the design area, `lift` points above it.
+float onBottom(platform::Size size, float lift) {
+    return placement::DESIGN_SIZE.height - size.height - lift;
 }
 
 // The panel's close mark: within 15 points of its top-right corner.
-bool onCloseMark(platform::Vec2 p, const PanelBox& b) {
-    return b.right - 15.f < p.x && p.x < b.right + 15.f && b.top - 15.f < p.y && p.y < b.top + 15.f;
+bool onCloseMark(platform::Vec2 p, const placement::LayoutBox& b) {
+    return b.right() - 15.f < p.x && p.x < b.right() + 15.f && b.top() - 15.f < p.y && p.y < b.top() + 15.f;
 }
+
+// How far below its place each plane of the landscape starts, before it rises.
+constexpr float BACK_PLANE_DROP = 150.f;
+constexpr float FRONT_PLANE_DROP = 240.f;
 
 }  // namespace
 
@@ -118,142 +114,54 @@ platform::Sprite* GameMenu::addPicture(const std::string& path) {
     return sprite;
 }
 
-void GameMenu::place(platform::Sprite* sprite, float x, float y) const {
-    placement::setAtPoint(sprite, x, y, layoutSize);
+void GameMenu::place(platform::Sprite* sprite, platform::Vec2 at) const {
+    placement::setAtPoint(sprite, at.x, at.y, layoutSize);
+}
+
+platform::Sprite* GameMenu::addPanel(const char* path) {
+    platform::Sprite* panel = addPicture(path);
+    place(panel, panelBox(panel).topLeft());
+    showIf(panel, false);
+    return panel;
+}
+
+placement::LayoutBox GameMenu::panelBox(const platform::Sprite* panel) {
+    return placement::LayoutBox::centredInDesign(sizeOf(panel));
+}
+
+// The load panel drawn at half size under the erase popup: placed by its unscaled corner at
+// smallFramePos, it shrinks about the centre of the whole panel's box there.
+placement::LayoutBox GameMenu::smallStrip() const {
+    const placement::LayoutBox panel = panelBox(saveFrame);
+    const float centreY = smallFramePos.y + panel.size.height / 2.f;
+    return placement::LayoutBox::centredOn({panel.centre.x, centreY}, panel.size).scaled(0.5f);
+}
+
+// The landscape `rise` of the way up (0 below the area, 1 in place).
+void GameMenu::placeLandscape(float rise) {
+    place(backPlane, {0.f, rise * BACK_PLANE_DROP - BACK_PLANE_DROP});
+    place(frontPlane, {0.f, rise * FRONT_PLANE_DROP - FRONT_PLANE_DROP});
+}
+
+void GameMenu::placeStar(int i) {
+    place(stars[i].sprite, {stars[i].x, static_cast<float>(10 + 20 * i)});
 }
 
 bool GameMenu::init() {
     if (!platform::Layer::init()) return false;
-    platform::Director* director = platform::Director::getInstance();
-    const platform::Size win = director->getWinSize();
     layoutSize = placement::layoutSize();
-    const float W = layoutSize.width;
-
     placement::fitToDesignArea(this, layoutSize);
 
-    overlayLayer = platform::Layer::create();
-    overlayLayer->setVisible(false);
-    blackSprite = platform::Sprite::create(placement::BLACK_PICTURE);
-    if (blackSprite) {
-        const platform::Size s = blackSprite->getContentSize();
-        if (s.width > 0.f && s.height > 0.f)
-            blackSprite->setScale(std::max(win.width / s.width, win.height / s.height));
-        blackSprite->setPosition(W * 0.5f, win.height * 0.5f);
-        overlayLayer->addChild(blackSprite, 0);
-    }
-    if (MainScene::currentScene) MainScene::currentScene->addChild(overlayLayer, 1000);
-
-    backPlane = addPicture(BACK_PLANE_PICTURE);
-    place(backPlane, 0.f, -150.f);
-
-    for (int i = 0; i < STAR_COUNT; ++i) {
-        stars[i].sprite = addPicture(STAR_PICTURE);
-        stars[i].x = starStartX(i);
-        place(stars[i].sprite, stars[i].x, static_cast<float>(10 + 20 * i));
-    }
-
-    frontPlane = addPicture(FRONT_PLANE_PICTURE);
-    place(frontPlane, 0.f, -240.f);
-
-    navBar = addPicture(NAV_BAR_PICTURE);
-    place(navBar, 0.f, 240.f - sizeOf(navBar).height);
-
-    loadButton = addPicture(LOAD_PICTURE);
-    loadPos = {180.f, 240.f - buttonSizeOf(loadButton).height - 1.f};
-    place(loadButton, loadPos.x, loadPos.y);
-    newGameButton = addPicture(NEW_GAME_PICTURE);
-    newGamePos = {110.f, 240.f - buttonSizeOf(newGameButton).height};
-    place(newGameButton, newGamePos.x, newGamePos.y);
-    galleryButton = addPicture(GALLERY_PICTURE);
-    galleryPos = {10.f, 240.f - buttonSizeOf(galleryButton).height - 1.f};
-    place(galleryButton, galleryPos.x, galleryPos.y);
-
-    galleryFrame = addPicture(GALLERY_FRAME_PICTURE);
-    const platform::Size gallery = sizeOf(galleryFrame);
-    place(galleryFrame, 160.f - gallery.width / 2.f, 120.f - gallery.height / 2.f);
-    showIf(galleryFrame, false);
-    saveFrame = addPicture(SAVE_FRAME_PICTURE);
-    const platform::Size save = sizeOf(saveFrame);
-    place(saveFrame, 160.f - save.width / 2.f, 120.f - save.height / 2.f);
-    showIf(saveFrame, false);
-
+    addOverlay();
+    addLandscape();
+    addNavBar();
+    addPanels();
     DataArchive* data = DataArchive::sharedInstance();
-    for (int i = 0; i < ARTWORK_COUNT; ++i) {
-        lockedArtworks[i] = data->artworkLocked[i];
-        platform::Sprite* thumb = addPicture(THUMBNAILS_PICTURE);
-        thumbnails[i] = thumb;
-        if (!thumb) continue;
-        const platform::Size sheet = thumb->getContentSize();
-        const float cellW = sheet.width / GALLERY_COLUMNS;
-        const float cellH = sheet.height / GALLERY_ROWS;
-        const int column = lockedArtworks[i] ? GALLERY_COLUMNS - 1 : i % GALLERY_COLUMNS;
-        const int row = lockedArtworks[i] ? GALLERY_ROWS - 1 : i / GALLERY_COLUMNS;
-        thumb->setTextureRect(column * cellW, row * cellH, cellW, cellH);
-        place(thumb, 160.f - gallery.width / 2.f + (i % GALLERY_COLUMNS) * (cellW + 15.f) + 15.f,
-              120.f - gallery.height / 2.f + (i / GALLERY_COLUMNS) * (cellH + 5.f) + 13.f);
-        thumb->setVisible(false);
-    }
-
-    for (int k = 0; k < SLOT_COUNT; ++k) {
-        slotPourcent[k] = data->pourcent[k];
-        platform::Sprite* picture = addPicture(slotPicturePath(k));
-        slotPictures[k] = picture;
-        const platform::Size ps = sizeOf(picture);
-        const float x = 160.f - save.width / 2.f + (k + 1) * save.width / 4.f - ps.width / 2.f;
-        place(picture, x, 120.f - ps.height / 2.f);
-        showIf(picture, false);
-        platform::Sprite* gauge = addPicture(GAUGE_PICTURE);
-        slotGauges[k] = gauge;
-        if (gauge) {
-            const platform::Size gs = gauge->getContentSize();
-            const float rowHeight = gs.height / GAUGE_ROWS;
-            gauge->setTextureRect(0.f, gaugeRow(slotPourcent[k]) * rowHeight, gs.width, rowHeight);
-            place(gauge, x, 120.f + ps.height / 2.f + 2.f);
-            gauge->setVisible(false);
-        }
-    }
-
-    erasePopup = addPicture(ERASE_POPUP_PICTURE);
-    const platform::Size erase = sizeOf(erasePopup);
-    place(erasePopup, 160.f - erase.width / 2.f, 120.f - erase.height / 2.f);
-    showIf(erasePopup, false);
-    confirmPopup = addPicture(CONFIRM_POPUP_PICTURE);
-    const platform::Size confirm = sizeOf(confirmPopup);
-    place(confirmPopup, 160.f - confirm.width / 2.f, 120.f - confirm.height / 2.f);
-    showIf(confirmPopup, false);
-    okButton = addPicture(OK_PICTURE);
-    okPos = {150.f - buttonSizeOf(okButton).width, 130.f};
-    place(okButton, okPos.x, okPos.y);
-    showIf(okButton, false);
-    returnButton = addPicture(RETURN_PICTURE);
-    returnPos = {170.f, 130.f};
-    place(returnButton, returnPos.x, returnPos.y);
-    showIf(returnButton, false);
-
-    smallSaveFrame = addPicture(SAVE_FRAME_PICTURE);
-    if (smallSaveFrame) smallSaveFrame->setScale(0.5f);
-    smallFramePos = {160.f - save.width / 2.f, 120.f + erase.height / 2.f};
-    place(smallSaveFrame, smallFramePos.x, smallFramePos.y);
-    showIf(smallSaveFrame, false);
-    for (int k = 0; k < SLOT_COUNT; ++k) {
-        platform::Sprite* picture = addPicture(slotPicturePath(k));
-        smallSlotPictures[k] = picture;
-        const platform::Size ps = sizeOf(picture);
-        const float x = 160.f - save.width / 4.f + (k + 1) * save.width / 8.f - ps.width / 2.f;
-        if (picture) picture->setScale(0.5f);
-        place(picture, x, smallFramePos.y + save.height / 2.f - ps.height / 2.f);
-        showIf(picture, false);
-        platform::Sprite* gauge = addPicture(GAUGE_PICTURE);
-        smallSlotGauges[k] = gauge;
-        if (gauge) {
-            const platform::Size gs = gauge->getContentSize();
-            const float rowHeight = gs.height / GAUGE_ROWS;
-            gauge->setScale(0.5f);
-            gauge->setTextureRect(0.f, gaugeRow(slotPourcent[k]) * rowHeight, gs.width, rowHeight);
-            place(gauge, x, smallFramePos.y + save.height / 2.f + ps.height / 4.f);
-            gauge->setVisible(false);
-        }
-    }
+    addThumbnails(*data);
+    for (int k = 0; k < SLOT_COUNT; ++k) slotPourcent[k] = data->pourcent[k];
+    addSlotRow(panelBox(saveFrame), 1.f, 2.f, slotPictures, slotGauges);
+    addErasePopups();
+    addSmallSlots();
 
     touchedOnce = launching = galleryOpen = loadOpen = false;
     erasePopupShown = confirmPopupShown = artworkShown = false;
@@ -266,6 +174,134 @@ bool GameMenu::init() {
     return true;
 }
 
+// The black sheet over the whole window, on a hidden layer of the root scene: the artwork view.
+void GameMenu::addOverlay() {
+    const platform::Size win = platform::Director::getInstance()->getWinSize();
+    overlayLayer = platform::Layer::create();
+    overlayLayer->setVisible(false);
+    blackSprite = platform::Sprite::create(placement::BLACK_PICTURE);
+    if (blackSprite) {
+        const platform::Size s = blackSprite->getContentSize();
+        if (s.width > 0.f && s.height > 0.f)
+            blackSprite->setScale(std::max(win.width / s.width, win.height / s.height));
+        blackSprite->setPosition(layoutSize.width * 0.5f, win.height * 0.5f);
+        overlayLayer->addChild(blackSprite, 0);
+    }
+    if (MainScene::currentScene) MainScene::currentScene->addChild(overlayLayer, 1000);
+}
+
+// The two planes of the landscape, below the area until they rise, with the stars between them.
+void GameMenu::addLandscape() {
+    backPlane = addPicture(BACK_PLANE_PICTURE);
+    for (int i = 0; i < STAR_COUNT; ++i) {
+        stars[i].sprite = addPicture(STAR_PICTURE);
+        stars[i].x = starStartX(i);
+        placeStar(i);
+    }
+    frontPlane = addPicture(FRONT_PLANE_PICTURE);
+    placeLandscape(0.f);
+}
+
+// The bar along the bottom of the area, and its three buttons standing on the bottom edge: the load
+// and gallery buttons one point higher than new game.
+void GameMenu::addNavBar() {
+    navBar = addPicture(NAV_BAR_PICTURE);
+    place(navBar, {0.f, onBottom(sizeOf(navBar), 0.f)});
+    loadButton = addPicture(LOAD_PICTURE);
+    loadPos = {180.f, onBottom(buttonSizeOf(loadButton), 1.f)};
+    place(loadButton, loadPos);
+    newGameButton = addPicture(NEW_GAME_PICTURE);
+    newGamePos = {110.f, onBottom(buttonSizeOf(newGameButton), 0.f)};
+    place(newGameButton, newGamePos);
+    galleryButton = addPicture(GALLERY_PICTURE);
+    galleryPos = {10.f, onBottom(buttonSizeOf(galleryButton), 1.f)};
+    place(galleryButton, galleryPos);
+}
+
+// The gallery's and the load panel's frames, centred on the area, hidden until opened.
+void GameMenu::addPanels() {
+    galleryFrame = addPanel(GALLERY_FRAME_PICTURE);
+    saveFrame = addPanel(SAVE_FRAME_PICTURE);
+}
+
+// The thumbnails in rows of six in the gallery frame: the first 15 points from its left edge and 13
+// from its top, the next ones a cell and 15 points further across, a cell and 5 points further down.
+void GameMenu::addThumbnails(const DataArchive& data) {
+    const placement::LayoutBox frame = panelBox(galleryFrame);
+    for (int i = 0; i < ARTWORK_COUNT; ++i) {
+        lockedArtworks[i] = data.artworkLocked[i];
+        platform::Sprite* thumb = addPicture(THUMBNAILS_PICTURE);
+        thumbnails[i] = thumb;
+        if (!thumb) continue;
+        const platform::Size sheet = thumb->getContentSize();
+        const platform::Size cell{sheet.width / GALLERY_COLUMNS, sheet.height / GALLERY_ROWS};
+        const int column = lockedArtworks[i] ? GALLERY_COLUMNS - 1 : i % GALLERY_COLUMNS;
+        const int row = lockedArtworks[i] ? GALLERY_ROWS - 1 : i / GALLERY_COLUMNS;
+        thumb->setTextureRect(column * cell.width, row * cell.height, cell.width, cell.height);
+        place(thumb, frame.gridCell(i % GALLERY_COLUMNS, i / GALLERY_COLUMNS,
+                                    {cell.width + 15.f, cell.height + 5.f}, {15.f, 13.f}));
+        thumb->setVisible(false);
+    }
+}
+
+// The three slots across a frame drawn as `row`: each picture at `scale`, centred on a quarter line
+// of the row and on its middle height, placed by its unscaled corner; its gauge at the same x,
+// `gap` points under the picture as drawn.
+void GameMenu::addSlotRow(const placement::LayoutBox& row, float scale, float gap,
+                          platform::RefPtr<platform::Sprite>* pictures,
+                          platform::RefPtr<platform::Sprite>* gauges) {
+    for (int k = 0; k < SLOT_COUNT; ++k) {
+        platform::Sprite* picture = addPicture(slotPicturePath(k));
+        pictures[k] = picture;
+        const auto box = placement::LayoutBox::centredOn(
+            {row.columnLine(k + 1, SLOT_COUNT + 1), row.centre.y}, sizeOf(picture));
+        if (picture) picture->setScale(scale);
+        place(picture, box.topLeft());
+        showIf(picture, false);
+        gauges[k] = addGauge(k, scale, {box.left(), box.scaled(scale).bottom() + gap});
+    }
+}
+
+// One row of the gauge sheet, slot k's completion.
+platform::Sprite* GameMenu::addGauge(int slot, float scale, platform::Vec2 at) {
+    platform::Sprite* gauge = addPicture(GAUGE_PICTURE);
+    if (!gauge) return nullptr;
+    const platform::Size sheet = gauge->getContentSize();
+    const float rowHeight = sheet.height / GAUGE_ROWS;
+    gauge->setScale(scale);
+    gauge->setTextureRect(0.f, gaugeRow(slotPourcent[slot]) * rowHeight, sheet.width, rowHeight);
+    place(gauge, at);
+    gauge->setVisible(false);
+    return gauge;
+}
+
+// The two erase popups centred on the area, and their OK and return buttons 10 points either side of
+// the area's middle, 10 points below it.
+void GameMenu::addErasePopups() {
+    erasePopup = addPanel(ERASE_POPUP_PICTURE);
+    confirmPopup = addPanel(CONFIRM_POPUP_PICTURE);
+    const platform::Vec2 middle = placement::LayoutBox::centredInDesign(placement::DESIGN_SIZE).centre;
+    okButton = addPicture(OK_PICTURE);
+    okPos = {middle.x - 10.f - buttonSizeOf(okButton).width, middle.y + 10.f};
+    place(okButton, okPos);
+    showIf(okButton, false);
+    returnButton = addPicture(RETURN_PICTURE);
+    returnPos = {middle.x + 10.f, middle.y + 10.f};
+    place(returnButton, returnPos);
+    showIf(returnButton, false);
+}
+
+// The load panel at half size under the erase popups, its slots with it: the strip to pick the slot
+// to erase.
+void GameMenu::addSmallSlots() {
+    smallSaveFrame = addPicture(SAVE_FRAME_PICTURE);
+    if (smallSaveFrame) smallSaveFrame->setScale(0.5f);
+    smallFramePos = {panelBox(saveFrame).left(), panelBox(erasePopup).bottom()};
+    place(smallSaveFrame, smallFramePos);
+    showIf(smallSaveFrame, false);
+    addSlotRow(smallStrip(), 0.5f, 0.f, smallSlotPictures, smallSlotGauges);
+}
+
 void GameMenu::onExit() {
     // The overlay sits on the root scene, outside this layer: it goes with the menu.
     if (overlayLayer) overlayLayer->removeFromParent();
@@ -274,8 +310,7 @@ void GameMenu::onExit() {
 
 void GameMenu::update(float) {
     introValue = placement::smoothStepLinear(0.f, 1.f, frameCount / 360.f);
-    place(backPlane, 0.f, introValue * 150.f - 150.f);
-    place(frontPlane, 0.f, introValue * 240.f - 240.f);
+    placeLandscape(introValue);
 
     if (launching) {
         const float zoom = 1.f + placement::smoothStepLinear(0.f, 1.f, launchFrames / 240.f);
@@ -315,7 +350,7 @@ void GameMenu::update(float) {
         Star& star = stars[i];
         star.x -= static_cast<float>(i % 3 + 2);
         if (star.x < (320 * i - 1920) / 1.3) star.x = starStartX(i);
-        place(star.sprite, star.x, static_cast<float>(10 + 20 * i));
+        placeStar(i);
     }
 
     ++frameCount;
@@ -442,9 +477,6 @@ void GameMenu::onTouchEnded(platform::Touch* touch) {
         return;
     }
 
-    const platform::Size save = sizeOf(saveFrame);
-    const platform::Size gallery = sizeOf(galleryFrame);
-
     if (erasePopupShown) {
         if (inButton(4, p)) {
             erasePopupShown = false;
@@ -452,11 +484,12 @@ void GameMenu::onTouchEnded(platform::Touch* touch) {
             erasePopupShown = false;
             confirmPopupShown = true;
         } else {
-            const float top = 120.f + sizeOf(erasePopup).height / 2.f;
-            const float left = 160.f - save.width / 4.f;
-            if (p.y > top + 5.f && p.y <= top + 10.f + save.height && p.x > left &&
-                p.x < 160.f + save.width / 4.f)
-                selectedSlot = cellIndex(p.x - left, save.width / 6.f, SLOT_COUNT);
+            // The strip of slots under the popup, in thirds across.
+            const float top = panelBox(erasePopup).bottom();
+            const placement::LayoutBox strip = smallStrip();
+            if (p.y > top + 5.f && p.y <= top + 10.f + sizeOf(saveFrame).height && p.x > strip.left() &&
+                p.x < strip.right())
+                selectedSlot = cellIndex(p.x - strip.left(), strip.size.width / SLOT_COUNT, SLOT_COUNT);
         }
         return;
     }
@@ -486,8 +519,8 @@ void GameMenu::onTouchEnded(platform::Touch* touch) {
         return;
     }
 
-    const PanelBox galleryBox = centredBox(gallery);
-    if (galleryOpen && onCloseMark(p, galleryBox)) {
+    const placement::LayoutBox gallery = panelBox(galleryFrame);
+    if (galleryOpen && onCloseMark(p, gallery)) {
         galleryOpen = false;
         return;
     }
@@ -500,23 +533,23 @@ void GameMenu::onTouchEnded(platform::Touch* touch) {
         return;
     }
 
-    const PanelBox saveBox = centredBox(save);
-    if (loadOpen && onCloseMark(p, saveBox)) {
+    const placement::LayoutBox save = panelBox(saveFrame);
+    if (loadOpen && onCloseMark(p, save)) {
         loadOpen = false;
         return;
     }
 
-    if (galleryOpen && inside(p, galleryBox)) {
-        selectedArtwork =
-            GALLERY_COLUMNS * cellIndex(p.y - galleryBox.top, gallery.height / 4.f, GALLERY_ROWS) +
-            cellIndex(p.x - galleryBox.left, gallery.width / 6.f, GALLERY_COLUMNS);
+    if (galleryOpen && gallery.holds(p)) {
+        const platform::Size cell{gallery.size.width / GALLERY_COLUMNS, gallery.size.height / GALLERY_ROWS};
+        selectedArtwork = GALLERY_COLUMNS * cellIndex(p.y - gallery.top(), cell.height, GALLERY_ROWS) +
+                          cellIndex(p.x - gallery.left(), cell.width, GALLERY_COLUMNS);
         if (selectedArtwork < ARTWORK_COUNT && !DataArchive::sharedInstance()->artworkLocked[selectedArtwork])
             openArtwork(selectedArtwork);
         return;
     }
 
-    if (loadOpen && inside(p, saveBox)) {
-        const int k = cellIndex(p.x - saveBox.left, save.width / 3.f, SLOT_COUNT);
+    if (loadOpen && save.holds(p)) {
+        const int k = cellIndex(p.x - save.left(), save.size.width / SLOT_COUNT, SLOT_COUNT);
         selectedSlot = k;
         Game::currentSlot = k;
         if (!emptySlots[k]) {

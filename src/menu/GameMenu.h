@@ -9,6 +9,7 @@
 #include "platform/Sprite.h"
 #include "platform/Types.h"
 #include "save/DataArchive.h"
+#include "shared/LayoutBox.h"
 
 // The title menu: a night landscape rising into view, drifting stars and a bar with three buttons.
 // Load opens the three save slots with their completion gauges; new game starts the first empty slot
@@ -140,7 +141,28 @@ class GameMenu : public platform::Layer {
   private:
     // A picture added to the menu layer with drawing order 0, or null when it is missing.
     platform::Sprite* addPicture(const std::string& path);
-    void place(platform::Sprite* sprite, float x, float y) const;
+    // A panel's picture centred on the design area, hidden.
+    platform::Sprite* addPanel(const char* path);
+    // Puts the sprite's top-left corner on design point `at` (from its unscaled size).
+    void place(platform::Sprite* sprite, platform::Vec2 at) const;
+    // Where a panel's picture lies: centred on the design area (of no size when it is missing).
+    static placement::LayoutBox panelBox(const platform::Sprite* panel);
+    placement::LayoutBox smallStrip() const;
+    void placeLandscape(float rise);
+    void placeStar(int star);
+
+    // The steps of init, in the drawing order of what they add.
+    void addOverlay();
+    void addLandscape();
+    void addNavBar();
+    void addPanels();
+    void addThumbnails(const DataArchive& data);
+    void addSlotRow(const placement::LayoutBox& row, float scale, float gap,
+                    platform::RefPtr<platform::Sprite>* pictures, platform::RefPtr<platform::Sprite>* gauges);
+    platform::Sprite* addGauge(int slot, float scale, platform::Vec2 at);
+    void addErasePopups();
+    void addSmallSlots();
+
     platform::Vec2 designPoint(const platform::Touch* touch) const;
     platform::Sprite* button(int index) const;
     const platform::Vec2& buttonPos(int index) const;
