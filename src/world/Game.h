@@ -35,6 +35,7 @@
 #include "platform/Types.h"
 #include "save/SlotProgress.h"
 #include "shared/FadeInOut.h"
+#include "world/KeyWriter.h"
 #include "world/PathsLevels.h"
 
 // The play screen's layer: owns every actor of the world, loads one of the 72 screens at a time,
@@ -163,6 +164,8 @@ class Game : public platform::Layer {
         // arrival, with the screen's resting pictures, and those it shows later, after them.
         std::vector<std::string> (*pictures)(int s, const ScreenFacts&) = nullptr;
         std::vector<std::string> (*laterPictures)() = nullptr;
+        // The runner's state keys about it, listed and printed in the table's order.
+        void (*keys)(KeyWriter&) = nullptr;
 
         bool on(int s) const { return covers ? covers(s) : s == screen; }
     };
