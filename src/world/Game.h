@@ -27,6 +27,7 @@
 #include "objects/Interface.h"
 #include "objects/Invotory.h"
 #include "objects/Popup.h"
+#include "objects/Tutos.h"
 #include "platform/Factory.h"
 #include "platform/Layer.h"
 #include "platform/Ref.h"
@@ -35,6 +36,7 @@
 #include "platform/Types.h"
 #include "save/SlotProgress.h"
 #include "shared/FadeInOut.h"
+#include "world/KeyWriter.h"
 #include "world/PathsLevels.h"
 
 // The play screen's layer: owns every actor of the world, loads one of the 72 screens at a time,
@@ -43,12 +45,12 @@
 // loop and the tap dispatch), GameChange.cpp (changes of screen and world, guarded exits),
 // GameOutcome.cpp (the objects' outcomes and the in-game cutscenes), GameSave.cpp (saves), and one
 // file for each group of actors the frame loop drives: GameHud.cpp (the HUD and the popups),
-// GameTutos.cpp (the tutorial hints), GameMusicom.cpp (the Musicom, the word display, the singing
-// creatures and the ghosts), GameCreatures.cpp (the frog pond, the cocoons, the waterfall, the stack
-// puzzle, the rain, the world-1 intro), GameProgress.cpp (fireflies, completion, artworks),
-// GameTarant.cpp (the tarantula of the last screen); GameCreatureTable.cpp (the screen creatures, a
-// row each); GamePictures.cpp puts together the pictures of a
-// screen, named for decoding during the fade before it.
+// GameTutos.cpp (what the tutorial hints of objects/Tutos are handed), GameMusicom.cpp (the Musicom, the word
+// display, the singing creatures and the ghosts), GameCreatures.cpp (the frog pond, the cocoons, the
+// waterfall, the stack puzzle, the rain, the world-1 intro), GameProgress.cpp (fireflies, completion,
+// artworks), GameTarant.cpp (the tarantula of the last screen); GameCreatureTable.cpp (the screen creatures,
+// a row each); GamePictures.cpp puts together the pictures of a screen, named for decoding during the fade
+// before it.
 class Game : public platform::Layer {
   public:
     // The save slot in use, 0..2, chosen by the title menu.
@@ -163,6 +165,8 @@ class Game : public platform::Layer {
         // arrival, with the screen's resting pictures, and those it shows later, after them.
         std::vector<std::string> (*pictures)(int s, const ScreenFacts&) = nullptr;
         std::vector<std::string> (*laterPictures)() = nullptr;
+        // The runner's state keys about it, listed and printed in the table's order.
+        void (*keys)(KeyWriter&) = nullptr;
 
         bool on(int s) const { return covers ? covers(s) : s == screen; }
     };
@@ -214,7 +218,7 @@ class Game : public platform::Layer {
     void saveGame();
     void loadGame();
 
-    // The four one-time tutorials, once per frame after the frame loop (GameTutos.cpp).
+    // The four one-time tutorials, once per frame after the frame loop (objects/Tutos).
     void updateTutos();
     // Progress (GameProgress.cpp, its rules in save/SlotProgress.h): the completion points of the slot,
     // computed by saveGame; an artwork unlocked and announced; the artworks earned by the state of play, once
@@ -435,32 +439,11 @@ class Game : public platform::Layer {
     bool tapArtworkPopup(platform::Vec2 p);
     void placeExitArrows();
 
-    // The tutorial hints (GameTutos.cpp): whether a hint darkens the screen now.
+    // The tutorial hints (objects/Tutos): whether a hint darkens the screen now; what they are handed
+    // of the play screen each frame (GameTutos.cpp); the sprites they have lifted.
     bool hintDarkens() const;
-    // Each tutorial's frame; true when its end has come.
-    bool flyAndFeatherHint();
-    bool wordToMonsterHint();
-    void statueHint();
-    bool appleAndBlobHint();
-    // Ends the tutorial whose flag is `done` when `over`; the hint layer shows.
-    void endTutorialWhen(bool& done, bool over);
-    // No tutorial under way: the darkness clears.
-    void clearHints();
-    platform::Sprite* finishedTutorialPicture() const;
-    bool musicomPointer();
-    void darken();
-    void showHintArrow(int index, float x, float y);
-    // Draws a sprite of the play layer above the dimmer for this frame, at `zOrder` on the hint layer.
-    void liftSprite(platform::Sprite* sprite, int zOrder);
-    void liftObjectPicture(platform::Sprite* picture);
-    void putLiftedSpritesBack();
-    InteractiveObject* firstObject(bool (*matches)(const InteractiveObject&)) const;
-    // The sprites lifted this frame and the drawing order each had on the play layer.
-    struct LiftedSprite {
-        platform::RefPtr<platform::Sprite> sprite;
-        int zOrder = 0;
-    };
-    std::vector<LiftedSprite> lifted_;
+    Tutos::Play tutoPlay();
+    Tutos tutos_;
 
     // The Musicom, the word display, the singing creatures and the ghosts (GameMusicom.cpp).
     void applyGhostQuestInputRule();
