@@ -28,9 +28,6 @@ class RawSdlProgram {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     }
-    RawSdlProgram(int w, int h, std::vector<Copy> copies) : RawSdlProgram(w, h) {
-        addFrame(std::move(copies));
-    }
     ~RawSdlProgram() {
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
