@@ -3,8 +3,12 @@
 // machines without a GPU), at the pack's own size and at two larger frames. The plain program loads
 // each picture at its own size and SDL scales it in every copy; ours draws pictures resampled to
 // the frame's scale once. Each line gives both times, their ratio, and how the two frames' pixels
-// differ (blends round differently in scaled and unscaled copies).
+// differ (blends round differently in scaled and unscaled copies). Every timed frame of ours records
+// its copies (under a microsecond a frame), and the plain program replays those frames in turn: a
+// screen that animates (a pulse, the rain, a banner leaving, the HUD coming up) is drawn the same
+// by both.
 //   build/bench/SdlFrameBench [ASSET_DIR]
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -22,6 +26,20 @@ struct Scene {
     std::function<void(HeadlessGame&)> reach;
 };
 
+using platform::sdl::CopyRecord;
+
+// The copies of one frame, as the plain program draws them.
+std::vector<RawSdlProgram::Copy> plainCopies(const std::vector<CopyRecord>& log) {
+    std::vector<RawSdlProgram::Copy> copies;
+    for (const CopyRecord& r : log)
+        copies.push_back({platform::FileUtils::getInstance().fullPathForAsset(r.path),
+                          {r.picture[0], r.picture[1], r.picture[2], r.picture[3]},
+                          {r.to[0], r.to[1], r.to[2], r.to[3]},
+                          r.flip,
+                          r.alpha});
+    return copies;
+}
+
 void measure(const std::string& assets, const Scene& scene, int w, int h) {
     bench::SaveFolder saves;
     HeadlessGame game(bench::options(assets, w, h, saves));
@@ -29,19 +47,13 @@ void measure(const std::string& assets, const Scene& scene, int w, int h) {
     scene.reach(game);
     game.step(300);
     platform::sdl::SdlRenderer* renderer = platform::sdl::currentRenderer();
-    std::vector<platform::sdl::CopyRecord> log;
+    std::vector<CopyRecord> log;
     renderer->setCopyLog(&log);
     game.step(1);
     renderer->setCopyLog(nullptr);
 
-    std::vector<RawSdlProgram::Copy> copies;
-    for (const platform::sdl::CopyRecord& r : log)
-        copies.push_back({platform::FileUtils::getInstance().fullPathForAsset(r.path),
-                          {r.picture[0], r.picture[1], r.picture[2], r.picture[3]},
-                          {r.to[0], r.to[1], r.to[2], r.to[3]},
-                          r.flip,
-                          r.alpha});
-    RawSdlProgram raw(w, h, copies);
+    RawSdlProgram raw(w, h);
+    const std::size_t compared = raw.addFrame(plainCopies(log));
     if (!raw.ok()) {
         std::printf("%s: the plain SDL program cannot draw\n", scene.name);
         return;
@@ -50,29 +62,43 @@ void measure(const std::string& assets, const Scene& scene, int w, int h) {
     const std::string ours = dir + "/musicom-frame-bench-ours.png";
     const std::string theirs = dir + "/musicom-frame-bench-raw.png";
     game.screenshot(ours);
-    raw.drawFrame();
+    raw.drawFrame(compared);
     raw.save(theirs);
     const bench::PixelDifference differ = bench::differingPixels(ours, theirs);
     std::filesystem::remove(ours);
     std::filesystem::remove(theirs);
 
-    // Batches taken in turn, so that both see the same machine.
+    // Batches taken in turn, so that both see the same machine; each batch of the plain program
+    // replays the frames ours just drew.
     std::vector<double> ourTimes, rawTimes;
+    std::vector<std::vector<CopyRecord>> logs(15);
+    for (std::vector<CopyRecord>& l : logs) l.reserve(log.size() + 16);
+    std::size_t fewest = log.size(), most = log.size();
     for (int batch = 0; batch < 20; ++batch) {
-        for (int i = 0; i < 15; ++i) {
+        for (std::vector<CopyRecord>& l : logs) {
+            renderer->setCopyLog(&l);
             const double t0 = bench::nowMs();
             game.step(1);
             ourTimes.push_back(bench::nowMs() - t0);
+            renderer->setCopyLog(nullptr);
         }
-        for (int i = 0; i < 15; ++i) {
+        std::vector<std::size_t> frames;
+        for (const std::vector<CopyRecord>& l : logs) {
+            frames.push_back(raw.addFrame(plainCopies(l)));
+            fewest = std::min(fewest, l.size());
+            most = std::max(most, l.size());
+        }
+        for (const std::size_t frame : frames) {
             const double t0 = bench::nowMs();
-            raw.drawFrame();
+            raw.drawFrame(frame);
             rawTimes.push_back(bench::nowMs() - t0);
         }
     }
     const double o = bench::median(ourTimes), r = bench::median(rawTimes);
-    std::printf("%-34s %4dx%-4d %3zu copies  ours %6.3f ms  raw SDL %6.3f ms  %5.2f x  %s\n", scene.name, w,
-                h, copies.size(), o, r, o / r, differ.describe().c_str());
+    const std::string copies =
+        fewest == most ? std::to_string(most) : std::to_string(fewest) + "-" + std::to_string(most);
+    std::printf("%-34s %4dx%-4d %5s copies  ours %6.3f ms  raw SDL %6.3f ms  %5.2f x  %s\n", scene.name, w, h,
+                copies.c_str(), o, r, o / r, differ.describe().c_str());
 }
 
 }  // namespace

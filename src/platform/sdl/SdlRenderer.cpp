@@ -100,6 +100,12 @@ struct SdlTextureHandle final : Texture::Handle {
     std::size_t bytes() const override { return size; }
 };
 
+// Whether the handle's pixels were made by `core`: the same owner, compared without taking a
+// reference (every quad asks, several times a frame).
+bool madeBy(const SdlTextureHandle& handle, const std::shared_ptr<RendererCore>& core) {
+    return !handle.owner.owner_before(core) && !core.owner_before(handle.owner);
+}
+
 void setError(std::string* error, const std::string& what) {
     if (error) *error = what + ": " + SDL_GetError();
 }
@@ -350,7 +356,7 @@ void noteFrameFiller(RendererCore& core, const Quad& quad) {
 SdlTextureHandle* decoded(const std::shared_ptr<RendererCore>& core, Texture& texture,
                           bool* decodedNow = nullptr) {
     auto* handle = dynamic_cast<SdlTextureHandle*>(texture.handle());
-    if (handle && handle->owner.lock() != core) {
+    if (handle && !madeBy(*handle, core)) {
         // Decoded by another renderer (a backend replaced since): decode again for this one.
         texture.unload();
         handle = nullptr;
@@ -371,7 +377,7 @@ bool SdlRenderer::opaqueSpansCoverFrame(std::size_t first) const {
         const Quad& quad = core_->pending[i];
         if (quad.opacity != 255) continue;
         const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
-        if (!handle || !handle->opaque || handle->owner.lock() != core_) continue;
+        if (!handle || !handle->opaque || !madeBy(*handle, core_)) continue;
         const FrameCorners corners = frameCorners(*core_, quad);
         const Vec2* px = corners.px;
         const Rect& src = quad.sourcePixels;
@@ -393,7 +399,7 @@ bool SdlRenderer::opaqueSpansCoverFrame(std::size_t first) const {
 bool SdlRenderer::coversFrame(const Quad& quad) const {
     if (quad.opacity != 255) return false;
     const auto* handle = dynamic_cast<const SdlTextureHandle*>(quad.texture->handle());
-    if (!handle || !handle->opaque || handle->owner.lock() != core_) return false;
+    if (!handle || !handle->opaque || !madeBy(*handle, core_)) return false;
     return draw::fillsFrame(frameCorners(*core_, quad), quad.sourcePixels, core_->width, core_->height);
 }
 
