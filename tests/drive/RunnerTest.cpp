@@ -170,6 +170,16 @@ TEST_F(RunnerTest, APictureOfThePackThatDoesNotDecodeIsNamedOnceAndTheGamePlaysO
             EXPECT_EQ(r.err, said) << renderer;
         }
     }
+#ifdef MUSICOM_HAVE_SDL
+    // The monkey starts the game again from its splash on the same run: said once all the same.
+    const Outcome r = run({"--assets", pack.string(), "--frame", "320x240", "--monkey", "9",
+                           "--monkey-frames", "4000", "--monkey-draw"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::size_t starts = r.out.find(" starts, ");
+    ASSERT_NE(starts, std::string::npos) << r.out;
+    EXPECT_GE(std::stoi(r.out.substr(r.out.rfind(' ', starts - 1) + 1)), 2) << r.out;
+    EXPECT_EQ(r.err, said);
+#endif
 }
 
 }  // namespace
