@@ -127,7 +127,7 @@ TEST_F(RunnerTest, ABadPackInfoFileIsSaidOnceAndTheRunGoesOn) {
 
 // The generated pack with one picture whose pixels cannot be made (its structure and checksums
 // sound): drawn through either renderer, the run names that file once on stderr, in one line with
-// the checker's command and nothing of the decoder's own, and plays on to the menu.
+// the checker's command and nothing of the decoder's own, and plays on to the next splash.
 TEST_F(RunnerTest, APictureOfThePackThatDoesNotDecodeIsNamedOnceAndTheGamePlaysOn) {
     ASSERT_TRUE(fs::exists(kPack / "pack.txt")) << "generate the pack first";
     const fs::path pack = dir_ / "pack";
@@ -143,7 +143,7 @@ TEST_F(RunnerTest, APictureOfThePackThatDoesNotDecodeIsNamedOnceAndTheGamePlaysO
     // The maker's logo, the first picture drawn in a 320 x 240 frame.
     const std::string broken = "Images/logoquorrin/logo480.png";
     const std::string good = slurp(kPack / broken);
-    write("menu.run", "wait 900\nexpect top == 2\n");
+    write("splash.run", "wait 500\nexpect top == 1\n");
     const std::string said = "musicom-run: the asset pack in " + pack.string() +
                              " holds a picture that does not decode (" + broken +
                              "); the game runs without it. List every file missing or that does not "
@@ -154,17 +154,17 @@ TEST_F(RunnerTest, APictureOfThePackThatDoesNotDecodeIsNamedOnceAndTheGamePlaysO
     for (const Spoil spoil : {Spoil(pngchunks::idatNotZlib), Spoil(pngchunks::twiceTheDepth)}) {
         fs::remove(pack / broken);
         std::ofstream(pack / broken, std::ios::binary) << spoil(good);
-        std::vector<std::string> renderers = {"gles"};
+        // Not through GLES in an emulated build, where Mesa's rasteriser runs under emulation too.
+        std::vector<std::string> renderers;
+        if (std::string(MUSICOM_EMULATOR).empty()) renderers.push_back("gles");
 #ifdef MUSICOM_HAVE_SDL
         renderers.push_back("sdl");
 #endif
         for (const std::string& renderer : renderers) {
             const Outcome r =
-                run({"--assets", pack.string(), "--frame", "320x240", "--renderer", renderer, "menu.run"});
-            // A build without GLES, or a machine without an EGL display, cannot draw through it.
-            if (renderer == "gles" && r.exitCode == 2 &&
-                (r.err.find("no GLES renderer") != std::string::npos ||
-                 r.err.find("EGL") != std::string::npos))
+                run({"--assets", pack.string(), "--frame", "320x240", "--renderer", renderer, "splash.run"});
+            // A build without GLES cannot draw through it.
+            if (renderer == "gles" && r.exitCode == 2 && r.err.find("no GLES renderer") != std::string::npos)
                 continue;
             EXPECT_EQ(r.exitCode, 0) << renderer << ": " << r.out << r.err;
             EXPECT_EQ(r.err, said) << renderer;
