@@ -1,5 +1,5 @@
-// Mutated PNG and JPEG files through the header probe and both decoders (SDL_image's; libpng's and
-// libjpeg-turbo's). Fails on a crash, a
+// Mutated PNG and JPEG files through the header probe and both decoders (the SDL backend's, libpng
+// and SDL_image; the GLES backend's, libpng and libjpeg-turbo). Fails on a crash, a
 // sanitizer report, a decode that outlasts libFuzzer's -timeout (a decoder that spins), or a picture
 // the decoder makes although the probe refused its file, or of another size than the header said.
 // Half of the PNG mutations get their chunk checksums made right again, so that they reach past the

@@ -6,6 +6,7 @@
 
 #include "GameInput.h"
 #include "app/NativeEntry.h"
+#include "common/AssetWatch.h"
 #include "drive/PlayShortcuts.h"
 #include "platform/Director.h"
 #include "platform/sdl/SdlWindow.h"
@@ -108,6 +109,7 @@ void DesktopLoop::runFrame(bool counted) {
     input_.frame(counted);
     ++frames_;
     saves_.poll();
+    AssetWatch::pollRunning();
     if (native::hasEnded()) {
         closed_ = true;
         return;

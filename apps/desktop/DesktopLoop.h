@@ -35,7 +35,8 @@ class DesktopLoop : public InputSink {
     void setLive(bool live) { live_ = live; }
     // Frames run so far, a shortcut's included.
     long frames() const { return frames_; }
-    // Says once on stderr that a save failed (done after every frame too).
+    // Says once on stderr that a save failed (done after every frame too, as is saying a picture
+    // that did not decode).
     void reportSaves() { saves_.poll(); }
     // Whether the tester's overlay is shown (F3 toggles it).
     bool overlayShown() const { return overlay_; }

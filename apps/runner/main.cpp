@@ -138,8 +138,10 @@ int main(int argc, char** argv) {
     options.render =
         script::needsRendering(parsed.commands) || (monkey && o.monkeyDraws) || !o.renderer.empty();
     if (!options.assetRoot.empty()) {
-        options.prepareBackend = [folder = options.assetRoot](platform::Backend& backend) {
-            auto watch = std::make_unique<AssetWatch>(std::move(backend.images), folder, "musicom-run");
+        // One for the whole run: the monkey's restarts say nothing said before.
+        auto said = std::make_shared<AssetWatch::Said>();
+        options.prepareBackend = [folder = options.assetRoot, said](platform::Backend& backend) {
+            auto watch = std::make_unique<AssetWatch>(std::move(backend.images), folder, "musicom-run", said);
             watch->checkFolder();
             backend.images = std::move(watch);
         };
@@ -155,10 +157,13 @@ int main(int argc, char** argv) {
     }
 
     // Saves go to disk on the writer's thread, off the frames, as in the desktop game; a failed one is
-    // said once and the run goes on.
+    // said once and the run goes on. So is a picture that does not decode.
     platform::FileWriter& writer = platform::FileUtils::getInstance().writer();
     SaveWatch saves("musicom-run");
-    options.afterFrame = [&saves] { saves.poll(); };
+    options.afterFrame = [&saves] {
+        saves.poll();
+        AssetWatch::pollRunning();
+    };
     try {
         writer.start();
         if (monkey) {

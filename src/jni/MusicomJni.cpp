@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/NativeEntry.h"
 #include "catalog/AssetCatalog.h"
@@ -122,6 +123,22 @@ void reportSaveFailure() {
     std::fprintf(stderr, "libmusicom: %s; the game goes on without saving\n", failure.c_str());
     reported = true;
 }
+// The first picture of the pack that did not decode is said once on stderr, as the desktop game
+// says it; the game draws nothing in its place.
+void reportUndecodable() {
+    static bool told = false;
+    platform::ImageSource* images = platform::Director::getInstance()->imageSource();
+    if (!images) return;
+    const std::vector<std::string> failed = images->takeDecodeFailures();
+    if (failed.empty() || told) return;
+    told = true;
+    const std::string& root = platform::FileUtils::getInstance().getAssetRoot();
+    std::fprintf(
+        stderr,
+        "libmusicom: the asset pack in %s holds a picture that does not decode (%s); the game runs "
+        "without it. List every file missing or that does not decode with: musicom-assets check %s\n",
+        root.c_str(), failed.front().c_str(), root.c_str());
+}
 }  // namespace
 
 extern "C" {
@@ -162,6 +179,7 @@ JNIEXPORT void JNICALL Java_org_musicom_engine_GameRenderer_nativeInit(JNIEnv*, 
 JNIEXPORT void JNICALL Java_org_musicom_engine_GameRenderer_nativeRender(JNIEnv*, jobject) {
     native::renderFrame();
     reportSaveFailure();
+    reportUndecodable();
 }
 
 JNIEXPORT jint JNICALL Java_org_musicom_engine_GameRenderer_nativeSaveFailures(JNIEnv*, jobject) {

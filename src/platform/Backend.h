@@ -29,6 +29,10 @@ class ImageSource {
     // What is drawn, and whether a picture exists, never depends on it. By default nothing happens.
     virtual void prefetch(const std::vector<std::string>& paths) { (void)paths; }
     virtual void addPrefetch(const std::string& path) { (void)path; }
+    // The pictures that failed to decode since the last call (a sane header, pixels the decoder
+    // refused), as paths relative to the asset root, each once. Asked on the game's thread; a drawing
+    // backend records them on whichever thread decoded. None by default.
+    virtual std::vector<std::string> takeDecodeFailures() { return {}; }
 };
 
 // One textured quad: the texture's sub-rectangle in pixels (origin top-left of the image) mapped

@@ -15,6 +15,7 @@
 
 #include "catalog/AssetCatalog.h"
 #include "objects/AnimationsDatabase.h"
+#include "support/PngChunks.h"
 #include "support/ProgramRun.h"
 
 #ifdef MUSICOM_HAVE_SDL
@@ -59,9 +60,7 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
     out << bytes;
 }
 
-std::string be32(std::uint32_t v) {
-    return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-}
+using pngchunks::be32;
 
 // The smallest file whose header claims a w x h PNG: what the game and the checker read of it.
 std::string pngHeader(int w, int h) {
@@ -72,43 +71,6 @@ std::string pngHeader(int w, int h) {
     s += be32(0) + "IEND" + be32(0xAE426082u);
     return s;
 }
-
-#ifdef MUSICOM_HAVE_SDL
-// Only the rows that decode pictures, which need the desktop game's decoder, edit chunks.
-std::uint32_t readBe32(const std::string& s, std::size_t at) {
-    return std::uint32_t(static_cast<unsigned char>(s[at])) << 24 |
-           std::uint32_t(static_cast<unsigned char>(s[at + 1])) << 16 |
-           std::uint32_t(static_cast<unsigned char>(s[at + 2])) << 8 |
-           std::uint32_t(static_cast<unsigned char>(s[at + 3]));
-}
-
-std::uint32_t crc32(const std::string& bytes) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= static_cast<unsigned char>(c);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// The PNG with the data of its first chunk of `type` changed in place by `edit`, and that chunk's
-// checksum made good again: a file whose structure is sound.
-std::string editChunk(std::string png, const char* type, const std::function<void(std::string&)>& edit) {
-    for (std::size_t pos = 8; pos + 12 <= png.size();) {
-        const std::uint32_t length = readBe32(png, pos);
-        if (png.compare(pos + 4, 4, type) == 0) {
-            std::string data = png.substr(pos + 8, length);
-            edit(data);
-            png.replace(pos + 8, length, data);
-            png.replace(pos + 8 + length, 4, be32(crc32(png.substr(pos + 4, 4 + length))));
-            return png;
-        }
-        pos += 12 + length;
-    }
-    ADD_FAILURE() << "no " << type << " chunk";
-    return png;
-}
-#endif
 
 const Entry& firstEntry(const std::function<bool(const Entry&)>& wanted) {
     for (const Entry& e : AssetCatalog::entries())
@@ -300,14 +262,10 @@ TEST_F(AssetPackTest, CheckerListsEachKindOfFault) {
 #ifdef MUSICOM_HAVE_SDL
     // Sound chunks and checksums, but pixels the game's decoder cannot make.
     cases.push_back({"PNG whose compressed data is not a zlib stream", kind(Kind::PNG),
-                     [](const Entry&, const std::string& g) {
-                         return editChunk(g, "IDAT", [](std::string& d) { d[0] = d[1] = '\0'; });
-                     },
+                     [](const Entry&, const std::string& g) { return pngchunks::idatNotZlib(g); },
                      says("unreadable: the PNG does not decode")});
     cases.push_back({"PNG whose header gives twice its depth", kind(Kind::PNG),
-                     [](const Entry&, const std::string& g) {
-                         return editChunk(g, "IHDR", [](std::string& d) { d[8] = 16; });
-                     },
+                     [](const Entry&, const std::string& g) { return pngchunks::twiceTheDepth(g); },
                      says("unreadable: the PNG does not decode")});
 #endif
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PngChunks.h"
 #include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kRunner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
+const fs::path kPack = fs::path(MUSICOM_BINARY_DIR) / "assets";
 
 using programrun::countOf;
 using programrun::Outcome;
@@ -121,6 +123,63 @@ TEST_F(RunnerTest, ABadPackInfoFileIsSaidOnceAndTheRunGoesOn) {
         EXPECT_EQ(countOf(r.err, said), 1) << c.name << ": " << r.err;
         EXPECT_EQ(countOf(r.err, "pack.txt"), 1) << c.name << ": " << r.err;
     }
+}
+
+// The generated pack with one picture whose pixels cannot be made (its structure and checksums
+// sound): drawn through either renderer, the run names that file once on stderr, in one line with
+// the checker's command and nothing of the decoder's own, and plays on to the next splash.
+TEST_F(RunnerTest, APictureOfThePackThatDoesNotDecodeIsNamedOnceAndTheGamePlaysOn) {
+    ASSERT_TRUE(fs::exists(kPack / "pack.txt")) << "generate the pack first";
+    const fs::path pack = dir_ / "pack";
+    // Links to the generated files, but for the broken one.
+    fs::create_directories(pack);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(kPack)) {
+        const fs::path to = pack / fs::relative(e.path(), kPack);
+        if (e.is_directory())
+            fs::create_directories(to);
+        else
+            fs::create_symlink(e.path(), to);
+    }
+    // The maker's logo, the first picture drawn in a 320 x 240 frame.
+    const std::string broken = "Images/logoquorrin/logo480.png";
+    const std::string good = slurp(kPack / broken);
+    write("splash.run", "wait 500\nexpect top == 1\n");
+    const std::string said = "musicom-run: the asset pack in " + pack.string() +
+                             " holds a picture that does not decode (" + broken +
+                             "); the game runs without it. List every file missing or that does not "
+                             "decode with: musicom-assets check " +
+                             pack.string() + "; make a pack with: musicom-assets generate " + pack.string() +
+                             "\n";
+    using Spoil = std::string (*)(const std::string&);
+    for (const Spoil spoil : {Spoil(pngchunks::idatNotZlib), Spoil(pngchunks::twiceTheDepth)}) {
+        fs::remove(pack / broken);
+        std::ofstream(pack / broken, std::ios::binary) << spoil(good);
+        // Not through GLES in an emulated build, where Mesa's rasteriser runs under emulation too.
+        std::vector<std::string> renderers;
+        if (std::string(MUSICOM_EMULATOR).empty()) renderers.push_back("gles");
+#ifdef MUSICOM_HAVE_SDL
+        renderers.push_back("sdl");
+#endif
+        for (const std::string& renderer : renderers) {
+            const Outcome r =
+                run({"--assets", pack.string(), "--frame", "320x240", "--renderer", renderer, "splash.run"});
+            // A build without GLES cannot draw through it.
+            if (renderer == "gles" && r.exitCode == 2 && r.err.find("no GLES renderer") != std::string::npos)
+                continue;
+            EXPECT_EQ(r.exitCode, 0) << renderer << ": " << r.out << r.err;
+            EXPECT_EQ(r.err, said) << renderer;
+        }
+    }
+#ifdef MUSICOM_HAVE_SDL
+    // The monkey starts the game again from its splash on the same run: said once all the same.
+    const Outcome r = run({"--assets", pack.string(), "--frame", "320x240", "--monkey", "9",
+                           "--monkey-frames", "4000", "--monkey-draw"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::size_t starts = r.out.find(" starts, ");
+    ASSERT_NE(starts, std::string::npos) << r.out;
+    EXPECT_GE(std::stoi(r.out.substr(r.out.rfind(' ', starts - 1) + 1)), 2) << r.out;
+    EXPECT_EQ(r.err, said);
+#endif
 }
 
 }  // namespace

@@ -246,19 +246,30 @@ TEST_F(GlesSceneTest, ARecreatedContextDrawsTheSameAgain) {
 }
 
 // A picture whose header is sound but whose data is not draws nothing, is not decoded again, and
-// the rest of the frame is drawn.
+// the rest of the frame is drawn. Neither backend's decoder says a word on stderr; the image source
+// tells the picture, by its path in the pack, once.
 TEST_F(GlesSceneTest, ABrokenPictureDrawsNothingAndTheRestIsDrawn) {
     sdltest::writeBytes(dir_ / "Images/broken.png", sdltest::brokenPng(4, 4));
     writePicture(dir_ / "Images/green.png", {"GGGG", "GGGG", "GGGG", "GGGG"});
-    add("Images/broken.png", 0, 200);
-    add("Images/green.png", 200, 0);
-    for (int i = 0; i < 2; ++i) {
-        const auto rows = frame();
-        EXPECT_EQ(rows[0], std::string(32, '.'));
-        EXPECT_EQ(rows[23], std::string(20, '.') + "GGGG" + std::string(8, '.'));
+    for (const Drawer drawer : {Drawer::Gles, Drawer::Sdl}) {
+        SCOPED_TRACE(drawer == Drawer::Gles ? "gles" : "sdl");
+        install(drawer, 32, 24);
+        add("Images/broken.png", 0, 200);
+        add("Images/green.png", 200, 0);
+        for (int i = 0; i < 2; ++i) {
+            testing::internal::CaptureStderr();
+            const auto rows = frame();
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            EXPECT_EQ(rows[0], std::string(32, '.'));
+            EXPECT_EQ(rows[23], std::string(20, '.') + "GGGG" + std::string(8, '.'));
+            EXPECT_EQ(director()->imageSource()->takeDecodeFailures(),
+                      i == 0 ? std::vector<std::string>{"Images/broken.png"} : std::vector<std::string>{});
+        }
+        if (drawer == Drawer::Gles) {
+            EXPECT_EQ(renderer()->uploads(), 1u);
+            EXPECT_EQ(renderer()->loader().decodedWhenTaken(), 2u);  // the broken one once, the green once
+        }
     }
-    EXPECT_EQ(renderer()->uploads(), 1u);
-    EXPECT_EQ(renderer()->loader().decodedWhenTaken(), 2u);  // the broken one once, the green once
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/FolderLock.h"
 #include "sdl/SdlTestSupport.h"
+#include "support/PngChunks.h"
 #include "support/ProgramRun.h"
 
 namespace fs = std::filesystem;
@@ -290,6 +291,27 @@ TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunn
                                     "--save-dir", (dir_ / "save").string(), "--mute", "--quit-after", "30"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(countOf(r.err, "no asset pack in " + (dir_ / "empty").string()), 1) << r.err;
+}
+
+// A picture that does not decode is named once, with nothing of the decoder's own, and the game
+// keeps running.
+TEST_F(DesktopTest, UnderXvfbAPictureThatDoesNotDecodeIsReportedOnceAndTheGameKeepsRunning) {
+    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
+    const fs::path pack = dir_ / "pack";
+    sdltest::writeBytes(pack / "pack.txt", "scale 1\n");
+    sdltest::writePicture(pack / "Images/blackImage.png", {"..", ".."});
+    sdltest::writePicture(pack / "Images/logo.png", std::vector<std::string>(24, std::string(32, 'R')));
+    sdltest::writeBytes(pack / "Images/logoquorrin/logo480.png",
+                        pngchunks::idatNotZlib(sdltest::readBytes(pack / "Images/logo.png")));
+    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", pack.string(), "--save-dir",
+                                    (dir_ / "save").string(), "--mute", "--quit-after", "30"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(countOf(r.err, "musicom-desktop: the asset pack in " + pack.string() +
+                                 " holds a picture that does not decode (Images/logoquorrin/logo480.png)"),
+              1)
+        << r.err;
+    EXPECT_EQ(countOf(r.err, "does not decode ("), 1) << r.err;
+    EXPECT_EQ(countOf(r.err, "libpng"), 0) << r.err;
 }
 
 // --play starts the slot at once: with --warp the window opens on that screen. A save that fails there

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "sdl/SdlTestSupport.h"
+#include "support/PngChunks.h"
 
 using namespace platform::sdl;
 
@@ -96,6 +98,41 @@ TEST_F(ImageLoaderTest, AFileTheDecodersMustNotSeeIsMissingAtOnce) {
     const DecodedImage whole = ImageDecoder::decodeFile(file("whole.png"));
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole.width(), 640);
+}
+
+// A PNG of sound structure whose pixels cannot be made fails without a word on stderr (the apps
+// say which picture), and so does a warning pass; the loader tells each failed file once, whether it
+// failed on the worker or when taken.
+TEST_F(ImageLoaderTest, APictureThatDoesNotDecodeFailsQuietlyAndIsToldOnce) {
+    const std::string good = sdltest::readBytes(file("b.png"));
+    sdltest::writeBytes(dir_ / "zlib.png", pngchunks::idatNotZlib(good));
+    sdltest::writeBytes(dir_ / "depth.png", pngchunks::twiceTheDepth(good));
+    // A text chunk whose checksum is wrong: libpng warns and drops it.
+    std::string warned = good;
+    warned.insert(warned.size() - 12,
+                  pngchunks::be32(4) + "tEXt" + std::string("a\0bc", 4) + pngchunks::be32(0));
+    sdltest::writeBytes(dir_ / "warned.png", warned);
+    for (const char* name : {"zlib.png", "depth.png", "warned.png"}) {
+        SCOPED_TRACE(name);
+        testing::internal::CaptureStderr();
+        const bool decoded = bool(ImageDecoder::decodeFile(file(name)));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(decoded, std::string(name) == "warned.png");
+    }
+
+    ImageLoader loader;
+    loader.prefetch({file("zlib.png"), file("a.png")});
+    loader.waitIdle();
+    EXPECT_FALSE(loader.take(file("zlib.png")));
+    EXPECT_FALSE(loader.take(file("depth.png")));  // on the spot
+    EXPECT_FALSE(loader.take(file("depth.png")));  // not tried again
+    EXPECT_TRUE(loader.take(file("a.png")));
+    EXPECT_EQ(loader.takeFailures(), (std::vector<std::string>{file("zlib.png"), file("depth.png")}));
+    EXPECT_TRUE(loader.takeFailures().empty());
+    loader.prefetch({file("zlib.png"), file("depth.png")});
+    loader.waitIdle();
+    EXPECT_FALSE(loader.take(file("zlib.png")));
+    EXPECT_TRUE(loader.takeFailures().empty()) << "each file once in the loader's life";
 }
 
 TEST(ImageDecoder, EveryKindOfPictureDecodesToItsSizeAndIsOpaqueOnlyWhenEveryPixelIs) {

@@ -19,7 +19,8 @@ namespace platform::draw {
 // while it is still showing something else (a fade), and the renderer takes the pixels when it
 // draws them first. A picture not decoded yet when it is wanted is decoded there and then (or, when
 // the worker is on it, the renderer waits for that decode), so what is drawn never changes, only
-// when the work is done. A file that failed to decode is not tried again. Files are full paths.
+// when the work is done. A file that failed to decode is not tried again, and is kept for
+// takeFailures, so that the game's thread can say which. Files are full paths.
 // Image is a backend's decoded picture: movable, empty (false) when the file could not be decoded,
 // with bytes() the memory it holds. Setting is what else a decode depends on (the SDL backend's
 // resampling scale): a picture decoded ahead under another setting than the one in force when it
@@ -130,8 +131,15 @@ class DecodeAhead {
         Image image = decode_(file, setting);
         std::lock_guard<std::mutex> lock(mutex_);
         ++decodedWhenTaken_;
-        if (!image) failed_.insert(file);
+        if (!image) fail(file);
         return image;
+    }
+
+    // The files that failed to decode since the last call, on the worker or when taken, in the order
+    // they failed; each file once in the loader's life.
+    std::vector<std::string> takeFailures() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return std::exchange(newFailures_, {});
     }
 
     // Bytes of the pictures decoded ahead and not taken yet.
@@ -172,6 +180,9 @@ class DecodeAhead {
         entries_[file].state = State::Queued;
         queue_.push_back(file);
     }
+    void fail(const std::string& file) {
+        if (failed_.insert(file).second) newFailures_.push_back(file);
+    }
     void startWorker() {
         if (!worker_.joinable() && !queue_.empty()) worker_ = std::thread(&DecodeAhead::work, this);
     }
@@ -195,7 +206,7 @@ class DecodeAhead {
             // A decoding entry stays until it is done: neither a new list nor a draw removes it.
             auto it = entries_.find(file);
             if (!image) {
-                failed_.insert(file);
+                fail(file);
                 entries_.erase(it);
             } else {
                 readyBytes_ += image.bytes();
@@ -216,6 +227,7 @@ class DecodeAhead {
     std::deque<std::string> queue_;
     std::map<std::string, Entry> entries_;
     std::set<std::string> failed_;
+    std::vector<std::string> newFailures_;
     std::size_t readyBytes_ = 0;
     Setting setting_{};
     unsigned long decodedAhead_ = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "platform/FileUtils.h"
 #include "platform/ImageHeader.h"
 
 namespace platform::draw {
@@ -31,6 +32,13 @@ bool readPictureFile(const std::string& file, std::vector<unsigned char>& bytes)
     ::close(fd);
     if (!read) bytes.clear();
     return read;
+}
+
+std::vector<std::string> assetPaths(std::vector<std::string> files) {
+    const std::string root = FileUtils::getInstance().fullPathForAsset("");
+    for (std::string& file : files)
+        if (file.size() > root.size() && file.compare(0, root.size(), root) == 0) file.erase(0, root.size());
+    return files;
 }
 
 }  // namespace platform::draw

@@ -2,6 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/ImageHeader.h"
+#include "platform/draw/PictureFile.h"
 #include "platform/gles/PictureLoader.h"
 
 namespace platform::gles {
@@ -21,6 +22,10 @@ void GlesImageSource::prefetch(const std::vector<std::string>& paths) {
 
 void GlesImageSource::addPrefetch(const std::string& path) {
     loader_->addPrefetch(FileUtils::getInstance().fullPathForAsset(path));
+}
+
+std::vector<std::string> GlesImageSource::takeDecodeFailures() {
+    return draw::assetPaths(loader_->takeFailures());
 }
 
 }  // namespace platform::gles

@@ -7,6 +7,7 @@
 
 #include "platform/ImageHeader.h"
 #include "platform/draw/PictureFile.h"
+#include "platform/sdl/PngDecoder.h"
 
 namespace platform::sdl {
 
@@ -75,9 +76,12 @@ void ImageDecoder::init() {
 DecodedImage ImageDecoder::decodeBytes(const unsigned char* data, std::size_t size) {
     const ImageHeader header = ImageHeader::readBytes(data, size);
     if (!header.ok()) return {};
-    SDL_RWops* in = SDL_RWFromConstMem(data, int(size));
-    if (!in) return {};
-    SDL_Surface* decoded = IMG_LoadTyped_RW(in, 1, header.format == ImageHeader::Format::Png ? "PNG" : "JPG");
+    SDL_Surface* decoded = nullptr;
+    if (header.format == ImageHeader::Format::Png) {
+        decoded = PngDecoder::decode(data, size, header.size);
+    } else if (SDL_RWops* in = SDL_RWFromConstMem(data, int(size))) {
+        decoded = IMG_LoadTyped_RW(in, 1, "JPG");
+    }
     if (!decoded) return {};
     if (decoded->w != header.size.width || decoded->h != header.size.height) {
         SDL_FreeSurface(decoded);

@@ -39,10 +39,11 @@ struct DecodedImage {
     std::size_t bytes() const;
 };
 
-// Decodes PNG and JPEG files through SDL_image, after their structure has been checked (see
-// ImageHeader): a file whose structure is broken, or a picture above the size limit, is not handed
-// to the decoders at all, so that no file can make them spin or allocate without bound. Safe to call
-// from any thread once init() has run on the main thread.
+// Decodes PNG files with libpng (PngDecoder, which says nothing on stderr) and JPEG files through
+// SDL_image, after their structure has been checked (see ImageHeader): a file whose structure is
+// broken, or a picture above the size limit, is not handed to the decoders at all, so that no file
+// can make them spin or allocate without bound. Safe to call from any thread once init() has run on
+// the main thread.
 class ImageDecoder {
   public:
     // Loads the PNG and JPEG decoders (SDL_image loads them lazily, which is not thread safe).

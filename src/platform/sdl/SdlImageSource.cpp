@@ -2,6 +2,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/ImageHeader.h"
+#include "platform/draw/PictureFile.h"
 #include "platform/sdl/ImageLoader.h"
 
 namespace platform::sdl {
@@ -22,6 +23,11 @@ void SdlImageSource::prefetch(const std::vector<std::string>& paths) {
 
 void SdlImageSource::addPrefetch(const std::string& path) {
     if (loader_) loader_->addPrefetch(FileUtils::getInstance().fullPathForAsset(path));
+}
+
+std::vector<std::string> SdlImageSource::takeDecodeFailures() {
+    if (!loader_) return {};
+    return draw::assetPaths(loader_->takeFailures());
 }
 
 }  // namespace platform::sdl
