@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -60,6 +62,13 @@ class GlesRenderer : public Renderer {
     bool saveScreenshot(const std::string& file) override;
     // The last frame's pixels, RGBA rows from the top; false when they cannot be read.
     bool readFrame(std::vector<unsigned char>& rgba) const;
+
+    // A picture of the frame's size laid over every frame after the scene and before the frame is
+    // shown (so it is in the frame's screenshot too), blended as a picture is: the painter is handed
+    // its pixels, RGBA rows from the top, colours not premultiplied, width x height as the frame,
+    // and answers whether to draw them this frame. An empty painter draws nothing.
+    using OverlayPainter = std::function<bool(std::vector<std::uint8_t>& rgba, int width, int height)>;
+    void setOverlayPainter(OverlayPainter painter);
 
     int frameWidth() const;
     int frameHeight() const;
