@@ -328,39 +328,17 @@ TEST_F(DesktopTest, UnderXvfbF3ShowsAndHidesTheOverlayAndTheGameNeverSeesIt) {
     for (const std::string renderer : {"auto", "gles"}) {
         const fs::path save = dir_ / ("save-" + renderer);
         const std::string recording = renderer + ".run";
-        const Outcome r = runUnderXvfb({"--window",
-                                        "960x720",
-                                        "--assets",
-                                        pack,
-                                        "--save-dir",
-                                        save.string(),
-                                        "--mute",
-                                        "--renderer",
-                                        renderer,
-                                        "--play",
-                                        "0",
-                                        "--warp",
-                                        "39",
-                                        "--overlay",
-                                        "--record",
-                                        recording,
-                                        "--press-after",
-                                        "450",
-                                        "F12",
-                                        "--press-after",
-                                        "460",
-                                        "F3",
-                                        "--press-after",
-                                        "470",
-                                        "F12",
-                                        "--press-after",
-                                        "480",
-                                        "F3",
-                                        "--press-after",
-                                        "490",
-                                        "F12",
-                                        "--quit-after",
-                                        "500"});
+        std::vector<std::string> args = {"--window",   "960x720",     "--assets", pack,
+                                         "--save-dir", save.string(), "--mute",   "--renderer",
+                                         renderer,     "--play",      "0",        "--warp",
+                                         "39",         "--overlay",   "--record", recording};
+        // Shot with the overlay, F3, shot without, F3, shot with it again.
+        for (const char* const press : {"450 F12", "460 F3", "470 F12", "480 F3", "490 F12"}) {
+            const std::string p = press;
+            args.insert(args.end(), {"--press-after", p.substr(0, 3), p.substr(4)});
+        }
+        args.insert(args.end(), {"--quit-after", "500"});
+        const Outcome r = runUnderXvfb(args);
         ASSERT_EQ(r.exitCode, 0) << renderer << ": " << r.err;
         // The drop zone's left edge and the inner edge of the exit to 40, at 3 pixels a design point.
         std::vector<sdltest::Pixels>& taken = shots[renderer];
