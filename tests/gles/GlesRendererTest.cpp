@@ -271,7 +271,7 @@ TEST_F(GlesSceneTest, TheOverlayLiesOverTheSceneAsTheSdlRenderersOverlayDoes) {
             renderer()->setOverlayPainter([&, painted](std::vector<std::uint8_t>& rgba, int w, int h) {
                 EXPECT_EQ(w, 32);
                 EXPECT_EQ(h, 24);
-                std::fill(rgba.begin(), rgba.end(), 0);
+                rgba.assign(std::size_t(w) * std::size_t(h) * 4, 0);
                 for (const Fill& f : fills)
                     for (int y = f.y; y < std::min(f.y + f.h, h); ++y)
                         for (int x = f.x; x < std::min(f.x + f.w, w); ++x) {

@@ -323,9 +323,7 @@ void bindVertices(const GlesCore& core) {
 // The overlay's pixels painted and put in its texture, made the first time at the frame's size:
 // false when the overlay is not drawn this frame.
 bool paintOverlay(GlesCore& core) {
-    if (!core.overlay) return false;
-    core.overlayPixels.resize(std::size_t(core.width) * std::size_t(core.height) * 4);
-    if (!core.overlay(core.overlayPixels, core.width, core.height)) return false;
+    if (!core.overlay || !core.overlay(core.overlayPixels, core.width, core.height)) return false;
     if (core.overlayPixels.size() != std::size_t(core.width) * std::size_t(core.height) * 4) return false;
     if (!core.overlayTexture) {
         glGenTextures(1, &core.overlayTexture);

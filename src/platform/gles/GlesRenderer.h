@@ -64,9 +64,10 @@ class GlesRenderer : public Renderer {
     bool readFrame(std::vector<unsigned char>& rgba) const;
 
     // A picture of the frame's size laid over every frame after the scene and before the frame is
-    // shown (so it is in the frame's screenshot too), blended as a picture is: the painter is handed
-    // its pixels, RGBA rows from the top, colours not premultiplied, width x height as the frame,
-    // and answers whether to draw them this frame. An empty painter draws nothing.
+    // shown (so it is in the frame's screenshot too), blended as a picture is. The painter answers
+    // whether to draw it this frame; when it does, it has filled `rgba` with width x height pixels
+    // (the frame's), RGBA rows from the top, colours not premultiplied. `rgba` holds what it left
+    // there the frame before. An empty painter draws nothing.
     using OverlayPainter = std::function<bool(std::vector<std::uint8_t>& rgba, int width, int height)>;
     void setOverlayPainter(OverlayPainter painter);
 
