@@ -93,7 +93,7 @@ std::string desktopUsage() {
            "                          X shared memory: the fastest without a GPU), opengl (SDL's OpenGL\n"
            "                          renderer), sdl (SDL's own choice: its first accelerated renderer)\n"
            "                          or gles (OpenGL ES 2 in a context SDL makes, drawn as the phone\n"
-           "                          library draws; no tester's overlay)\n"
+           "                          library draws)\n"
            "  --help                  this text\n"
            "\n"
            "Tester's options:\n"

@@ -8,6 +8,7 @@
 
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
+#include "DesktopOverlay.h"
 #include "GameInput.h"
 #include "GlesWindow.h"
 #include "InputRecorder.h"
@@ -19,7 +20,6 @@
 #include "drive/PlayShortcuts.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
-#include "overlay/OverlayPainter.h"
 #include "platform/FileUtils.h"
 #include "platform/FolderLock.h"
 #include "platform/sdl/GraphicsProbe.h"
@@ -156,10 +156,7 @@ int main(int argc, char** argv) {
     settings.overlay = options.overlay;
     DesktopLoop loop(*window, input, settings);
     // The tester's overlay, drawn over each frame while F3 has it shown.
-    if (platform::sdl::SdlRenderer* renderer = platform::sdl::currentRenderer())
-        renderer->setOverlayPainter([&loop](platform::sdl::SdlRenderer& r) {
-            if (loop.overlayShown()) OverlayPainter::paint(r);
-        });
+    DesktopOverlay::install([&loop] { return loop.overlayShown(); });
 
     // --play starts (or loads) the slot at once, as the runner's play does.
     if (options.playSlot >= 0 && !PlayShortcuts::play(loop, options.playSlot) && !loop.closed())
@@ -184,8 +181,7 @@ int main(int argc, char** argv) {
     recorder.finish();
     platform::FileUtils::getInstance().writer().flush();
     loop.reportSaves();
-    if (platform::sdl::SdlRenderer* renderer = platform::sdl::currentRenderer())
-        renderer->setOverlayPainter({});
+    DesktopOverlay::remove();
     native::shutdown();
     return status;
 }

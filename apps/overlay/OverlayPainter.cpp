@@ -46,7 +46,7 @@ bool overlaps(const PixelRect& a, const PixelRect& b) {
 }
 
 struct Painter {
-    SdlRenderer& r;
+    OverlayCanvas& r;
     int line;
     int scale;
     int arm;
@@ -176,11 +176,21 @@ void OverlayPainter::paint(SdlRenderer& renderer) {
 }
 
 void OverlayPainter::paint(SdlRenderer& renderer, const std::vector<OverlayShape>& shapes) {
-    if (shapes.empty()) return;
+    SdlOverlayCanvas canvas(renderer);
+    paint(canvas, shapes);
+}
+
+bool OverlayPainter::paint(OverlayCanvas& canvas) {
+    return paint(canvas, TesterOverlay::shapes());
+}
+
+bool OverlayPainter::paint(OverlayCanvas& canvas, const std::vector<OverlayShape>& shapes) {
+    if (shapes.empty()) return false;
     const float ppp = pixelsPerPoint();
     Painter painter{
-        renderer, lineThickness(ppp), fontScale(ppp), std::max(2, int(std::lround(kArm * ppp))), {}};
+        canvas, lineThickness(ppp), fontScale(ppp), std::max(2, int(std::lround(kArm * ppp))), {}};
     for (const OverlayShape& s : shapes) painter.mark(s);
     // Labels last, over every line.
     for (const OverlayShape& s : shapes) painter.labelOf(s);
+    return true;
 }

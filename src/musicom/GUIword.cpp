@@ -18,14 +18,15 @@ constexpr float kBobY[6] = {1.32f, 1.f, 0.69f, -0.45f, -1.f, -0.69f};
 
 }  // namespace
 
-GUIword* GUIword::create(platform::Layer* layer) {
-    return platform::Factory::retained<GUIword>(&GUIword::initGUIword, layer);
+GUIword* GUIword::create(platform::Layer* layer, int zOrder) {
+    return platform::Factory::retained<GUIword>(&GUIword::initGUIword, layer, zOrder);
 }
 
-bool GUIword::initGUIword(platform::Layer* aLayer) {
+bool GUIword::initGUIword(platform::Layer* aLayer, int aZOrder) {
     if (!aLayer) return false;
     layoutSize = placement::layoutSize();
     layer = aLayer;
+    zOrder = aZOrder;
     for (WordLetter& record : letters) resetRecord(record);
     word.clear();
     nextLetter = 0;
@@ -62,7 +63,7 @@ void GUIword::changeWord(float x, float y, const std::string& text, bool hideByI
         record.letter = word[i];
         if (record.sprite) {
             record.sprite->setOpacity(0);
-            layer->addChild(record.sprite);
+            layer->addChild(record.sprite, zOrder);
         }
     }
     busy = true;

@@ -41,9 +41,10 @@ class GUIword : public platform::Ref {
     // A letter a display shows: 'a'..'{'; any other character is a silent gap.
     static bool isLetter(char c) { return c >= 'a' && c <= '{'; }
 
-    // Retained (the caller releases it); null without a layer.
-    static GUIword* create(platform::Layer* layer);
-    bool initGUIword(platform::Layer* layer);
+    // Retained (the caller releases it); null without a layer. The letters are added to `layer` at
+    // drawing order `zOrder`: a display on the Musicom's layer takes Musicom::kLettersZOrder.
+    static GUIword* create(platform::Layer* layer, int zOrder = 0);
+    bool initGUIword(platform::Layer* layer, int zOrder);
 
     // Starts showing `text` (at most kMaxLetters characters) with its first letter's top-left corner
     // at design point (x, y); the previous letters go at once.
@@ -65,6 +66,7 @@ class GUIword : public platform::Ref {
     std::string word;
     platform::Size layoutSize;
     platform::Layer* layer = nullptr;  // not owned
+    int zOrder = 0;                    // the letters' drawing order on `layer`
     bool autoHide = false;
     bool busy = false;
     int nextLetter = 0;

@@ -26,7 +26,7 @@ bool GhostQuest::initGhost(platform::Layer* aLayer, platform::Layer* wordLayer, 
     layer = aLayer;
     musicom = aMusicom;
     hero = aHero;
-    display = platform::RefPtr<GUIword>::adopt(GUIword::create(wordLayer));
+    display = platform::RefPtr<GUIword>::adopt(GUIword::create(wordLayer, Musicom::kLettersZOrder));
     if (!display) return false;
     sprite = platform::Sprite::create(PICTURE);
     if (sprite) {

@@ -33,7 +33,8 @@ class GhostQuest : public platform::Ref {
     static constexpr int kAppearFrames = 160;
     static constexpr int kVanishFrames = 160;
 
-    // Retained (the caller releases it): the ghost goes into `layer`, the words into `wordLayer`.
+    // Retained (the caller releases it): the ghost goes into `layer`, the words into `wordLayer`, the
+    // Musicom's layer, at the Musicom's order for letters.
     static GhostQuest* create(platform::Layer* layer, platform::Layer* wordLayer, Musicom* musicom,
                               Player* hero);
     bool initGhost(platform::Layer* layer, platform::Layer* wordLayer, Musicom* musicom, Player* hero);

@@ -1,6 +1,7 @@
 #include "musicom/MusicalObject.h"
 
 #include "musicom/GUIword.h"
+#include "musicom/Musicom.h"
 #include "platform/Director.h"
 #include "platform/TextureCache.h"
 #include "shared/Placement.h"
@@ -26,7 +27,7 @@ bool MusicalObject::initMusicalObject(platform::Layer* aLayer, platform::Layer* 
     screen = aScreen;
     frameCounter = 0;
     pauseFrames = 50;
-    display = platform::RefPtr<GUIword>::adopt(GUIword::create(wordLayer));
+    display = platform::RefPtr<GUIword>::adopt(GUIword::create(wordLayer, Musicom::kLettersZOrder));
     if (!display) return false;
     singer_ = singerNamed(name);
     if (!singer_) return true;

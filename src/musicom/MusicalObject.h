@@ -43,7 +43,8 @@ class MusicalObject : public platform::Ref {
     // The singer of that name, or null.
     static const Singer* singerNamed(const std::string& name);
 
-    // Retained (the caller releases it); its sheet goes into `layer`, its word into `wordLayer`.
+    // Retained (the caller releases it); its sheet goes into `layer`, its word into `wordLayer`, the
+    // Musicom's layer, at the Musicom's order for letters.
     static MusicalObject* create(platform::Layer* layer, platform::Layer* wordLayer, const std::string& name,
                                  int screen);
     bool initMusicalObject(platform::Layer* layer, platform::Layer* wordLayer, const std::string& name,

@@ -228,7 +228,7 @@ void Musicom::playLetter(char c) {
     if (slot.sprite) {
         slot.sprite->setScale(0.f);
         slot.sprite->setOpacity(0);
-        layer->addChild(slot.sprite);
+        layer->addChild(slot.sprite, kLettersZOrder);
     }
     slot.active = true;
     slot.frame = 0.f;

@@ -22,7 +22,11 @@ class Musicom : public platform::Ref {
     // The staff, its hint button and its notes are drawn below everything else on their layer (the
     // cinema bands, the inventory, the popups): a note whose picture is replaced when its letter is
     // unlocked stays with the staff instead of coming on top of what was added since.
-    static constexpr int kStaffZOrder = -1;
+    static constexpr int kStaffZOrder = -2;
+    // The floating letters, and the word displays that share the staff's layer, are drawn over the
+    // staff and under the rest of the layer: the closing bands cover them as they cover the staff.
+    // Among themselves they keep the order they were added in.
+    static constexpr int kLettersZOrder = -1;
     static constexpr int kRingLength = 26;
     static constexpr int kFlyingSlots = 26;
     // Notes per row of the staff (rows of 9, 9 and 8), their pitch and the staff's top margin.

@@ -97,7 +97,7 @@ bool Tarant::initTarant(platform::Layer* aLayer, Musicom* aMusicom) {
     load(happyFrames, &Tarant::happyPicture, layoutSize);
     load(killFrames, &Tarant::killPicture, layoutSize);
     load(endFrames, &Tarant::endPicture, layoutSize);
-    display = platform::RefPtr<GUIword>::adopt(GUIword::create(musicom->layer));
+    display = platform::RefPtr<GUIword>::adopt(GUIword::create(musicom->layer, Musicom::kLettersZOrder));
     if (!display) return false;
     for (int q = 0; q < kQuestionCount; ++q) {
         questions[q] = QUESTIONS[q];

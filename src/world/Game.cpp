@@ -106,7 +106,7 @@ bool Game::init() {
 
     // The Musicom, the word display and the HUD join the HUD layer before the inventory.
     musicom = platform::RefPtr<Musicom>::adopt(Musicom::create(hudLayer, player));
-    guiWord = platform::RefPtr<GUIword>::adopt(GUIword::create(hudLayer));
+    guiWord = platform::RefPtr<GUIword>::adopt(GUIword::create(hudLayer, Musicom::kLettersZOrder));
     interface = platform::RefPtr<Interface>::adopt(Interface::create(hudLayer, currentSlot));
     invotory = platform::RefPtr<Invotory>::adopt(Invotory::create(hudLayer));
     if (!musicom || !guiWord || !interface || !invotory) return false;

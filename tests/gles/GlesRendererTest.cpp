@@ -245,6 +245,70 @@ TEST_F(GlesSceneTest, ARecreatedContextDrawsTheSameAgain) {
     EXPECT_EQ(renderer()->uploads(), 6u);
 }
 
+// The overlay's picture lies over the scene with its rows from the top, blended as a picture is:
+// within two steps the frame the SDL renderer's overlay makes of the same rectangles, also after a
+// lost context. A painter that answers false, or none, leaves the scene's frame as it is.
+TEST_F(GlesSceneTest, TheOverlayLiesOverTheSceneAsTheSdlRenderersOverlayDoes) {
+    writePicture(dir_ / "Images/ground.png", std::vector<std::string>(24, std::string(32, 'B')));
+    struct Fill {
+        int x, y, w, h;
+        sdl::Colour colour;
+        std::uint8_t alpha;
+    };
+    // Apart from each other: each pixel of the overlay is one fill's colour and alpha.
+    const std::vector<Fill> fills = {{1, 1, 10, 3, {255, 0, 0}, 255},
+                                     {14, 2, 12, 9, {0, 0, 0}, 170},
+                                     {2, 16, 6, 6, {255, 255, 0}, 255},
+                                     {12, 20, 20, 4, {255, 255, 255}, 90}};
+    const auto draw = [&](Drawer drawer, bool painted) {
+        install(drawer, 32, 24);
+        add("Images/ground.png", 0, 0);
+        if (drawer == Drawer::Sdl) {
+            sdl::currentRenderer()->setOverlayPainter([&](sdl::SdlRenderer& r) {
+                for (const Fill& f : fills) r.fillRect(f.x, f.y, f.w, f.h, f.colour, f.alpha);
+            });
+        } else {
+            renderer()->setOverlayPainter([&, painted](std::vector<std::uint8_t>& rgba, int w, int h) {
+                EXPECT_EQ(w, 32);
+                EXPECT_EQ(h, 24);
+                rgba.assign(std::size_t(w) * std::size_t(h) * 4, 0);
+                for (const Fill& f : fills)
+                    for (int y = f.y; y < std::min(f.y + f.h, h); ++y)
+                        for (int x = f.x; x < std::min(f.x + f.w, w); ++x) {
+                            std::uint8_t* p = &rgba[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4];
+                            p[0] = f.colour.r, p[1] = f.colour.g, p[2] = f.colour.b, p[3] = f.alpha;
+                        }
+                return painted;
+            });
+        }
+        return readPixels(shot());
+    };
+    const auto worstStep = [](const sdltest::Pixels& a, const sdltest::Pixels& b) {
+        EXPECT_EQ(a.colours.size(), b.colours.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < std::min(a.colours.size(), b.colours.size()); ++i)
+            worst = std::max({worst, std::abs(a.colours[i].r - b.colours[i].r),
+                              std::abs(a.colours[i].g - b.colours[i].g),
+                              std::abs(a.colours[i].b - b.colours[i].b)});
+        return worst;
+    };
+    const sdltest::Pixels sdlFrame = draw(Drawer::Sdl, true);
+    const sdltest::Pixels glFrame = draw(Drawer::Gles, true);
+    EXPECT_TRUE(sdltest::sameColour(glFrame.at(1, 1), 255, 0, 0));
+    EXPECT_TRUE(sdltest::sameColour(glFrame.at(7, 21), 255, 255, 0));
+    EXPECT_LE(worstStep(sdlFrame, glFrame), 2);
+    EXPECT_EQ(renderer()->drawCalls(), 2u);  // the ground, then the overlay
+    ASSERT_TRUE(glestest::context(64, 48)->recreate(64, 48));
+    renderer()->contextRecreated(32, 24);
+    EXPECT_EQ(worstStep(glFrame, readPixels(shot())), 0);
+
+    const sdltest::Pixels unpainted = draw(Drawer::Gles, false);
+    EXPECT_TRUE(sdltest::sameColour(unpainted.at(1, 1), 0, 0, 255));
+    renderer()->setOverlayPainter({});
+    EXPECT_EQ(worstStep(unpainted, readPixels(shot())), 0);
+    EXPECT_EQ(renderer()->drawCalls(), 1u);
+}
+
 // A picture whose header is sound but whose data is not draws nothing, is not decoded again, and
 // the rest of the frame is drawn. Neither backend's decoder says a word on stderr; the image source
 // tells the picture, by its path in the pack, once.

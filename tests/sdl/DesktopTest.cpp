@@ -338,48 +338,85 @@ TEST_F(DesktopTest, UnderXvfbPlayAndWarpOpenTheWindowOnTheScreenAndAFailedSaveIs
     EXPECT_NE(recorded.find("\nplay 0\nwarp 39\nwait "), std::string::npos) << recorded;
 }
 
-// F3 shows and hides the tester's overlay over the play screen (--overlay shows it from the start);
-// F12's screenshots keep what the window shows. The key never reaches the game: the recording holds
-// only the shortcuts and the frames.
+// F3 shows and hides the tester's overlay over the play screen (--overlay shows it from the start),
+// drawn by the SDL renderer the machine picks and by the GLES one, which lays the same marks over its
+// frame; F12's screenshots keep what the window shows. The key never reaches the game: the recording
+// holds only the shortcuts and the frames.
 TEST_F(DesktopTest, UnderXvfbF3ShowsAndHidesTheOverlayAndTheGameNeverSeesIt) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
-    const fs::path save = dir_ / "save";
     const std::string pack = std::string(MUSICOM_BINARY_DIR) + "/assets";
     ASSERT_TRUE(fs::exists(pack + "/pack.txt")) << "no generated pack in " << pack;
-    const Outcome r = runUnderXvfb({"--window", "960x720",    "--assets",
-                                    pack,       "--save-dir", save.string(),
-                                    "--mute",   "--play",     "0",
-                                    "--warp",   "39",         "--overlay",
-                                    "--record", "again.run",  "--press-after",
-                                    "450",      "F12",        "--press-after",
-                                    "460",      "F3",         "--press-after",
-                                    "470",      "F12",        "--press-after",
-                                    "480",      "F3",         "--press-after",
-                                    "490",      "F12",        "--quit-after",
-                                    "500"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    // The drop zone's left edge and the inner edge of the exit to 40, at 3 pixels a design point.
-    const auto marked = [&](const std::string& name) {
-        const sdltest::Pixels shot = sdltest::readPixels(save / name);
-        EXPECT_EQ(shot.width, 960) << name;
-        if (shot.width != 960) return false;
-        const bool drop = sdltest::sameColour(shot.at(330, 450), 255, 128, 0);
-        const bool exit = sdltest::sameColour(shot.at(855, 500), 0, 255, 255);
-        EXPECT_EQ(drop, exit) << name;
-        return drop && exit;
-    };
-    EXPECT_TRUE(marked("screenshot-001.png"));
-    EXPECT_FALSE(marked("screenshot-002.png"));
-    EXPECT_TRUE(marked("screenshot-003.png"));
+    std::map<std::string, std::vector<sdltest::Pixels>> shots;
+    for (const std::string renderer : {"auto", "gles"}) {
+        const fs::path save = dir_ / ("save-" + renderer);
+        const std::string recording = renderer + ".run";
+        std::vector<std::string> args = {"--window",   "960x720",     "--assets", pack,
+                                         "--save-dir", save.string(), "--mute",   "--renderer",
+                                         renderer,     "--play",      "0",        "--warp",
+                                         "39",         "--overlay",   "--record", recording};
+        // Shot with the overlay, F3, shot without, F3, shot with it again.
+        for (const char* const press : {"450 F12", "460 F3", "470 F12", "480 F3", "490 F12"}) {
+            const std::string p = press;
+            args.insert(args.end(), {"--press-after", p.substr(0, 3), p.substr(4)});
+        }
+        args.insert(args.end(), {"--quit-after", "500"});
+        const Outcome r = runUnderXvfb(args);
+        ASSERT_EQ(r.exitCode, 0) << renderer << ": " << r.err;
+        // The drop zone's left edge and the inner edge of the exit to 40, at 3 pixels a design point.
+        std::vector<sdltest::Pixels>& taken = shots[renderer];
+        const auto marked = [&](const std::string& name) {
+            taken.push_back(sdltest::readPixels(save / name));
+            const sdltest::Pixels& shot = taken.back();
+            EXPECT_EQ(shot.width, 960) << renderer << ": " << name;
+            if (shot.width != 960) return false;
+            const bool drop = sdltest::sameColour(shot.at(330, 450), 255, 128, 0);
+            const bool exit = sdltest::sameColour(shot.at(855, 500), 0, 255, 255);
+            EXPECT_EQ(drop, exit) << renderer << ": " << name;
+            return drop && exit;
+        };
+        EXPECT_TRUE(marked("screenshot-001.png")) << renderer;
+        EXPECT_FALSE(marked("screenshot-002.png")) << renderer;
+        EXPECT_TRUE(marked("screenshot-003.png")) << renderer;
 
-    const std::string text = slurp(dir_ / "again.run");
-    EXPECT_NE(text.find("\nplay 0\nwarp 39\nwait "), std::string::npos) << text;
-    std::istringstream recorded(text);
-    std::string line;
-    while (std::getline(recorded, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        EXPECT_TRUE(line == "play 0" || line == "warp 39" || line.rfind("wait ", 0) == 0) << line;
+        const std::string text = slurp(dir_ / recording);
+        EXPECT_NE(text.find("\nplay 0\nwarp 39\nwait "), std::string::npos) << text;
+        std::istringstream recorded(text);
+        std::string line;
+        while (std::getline(recorded, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            EXPECT_TRUE(line == "play 0" || line == "warp 39" || line.rfind("wait ", 0) == 0) << line;
+        }
     }
+    // Each pixel of a coloured mark or label the overlay drew over the SDL renderer's frame (its
+    // colour, at full or half strength, where the frame without the overlay has another) is the same
+    // in the GLES renderer's frame. White (the hero's frame) is left out: the rain is white too, and
+    // the two renderers place its drops a pixel apart.
+    const std::vector<sdltest::Pixels>& sdl = shots["auto"];
+    const std::vector<sdltest::Pixels>& gles = shots["gles"];
+    ASSERT_EQ(sdl.size(), 3u);
+    ASSERT_EQ(gles.size(), 3u);
+    ASSERT_EQ(gles[0].colours.size(), sdl[0].colours.size());
+    ASSERT_EQ(sdl[1].colours.size(), sdl[0].colours.size());
+    const int marks[][3] = {{255, 128, 0}, {255, 255, 0}, {0, 255, 255}, {0, 128, 255},
+                            {0, 160, 0},   {0, 255, 0},   {255, 0, 255}, {255, 0, 0}};
+    const auto isMark = [&](sdltest::Rgba c) {
+        for (const auto& m : marks)
+            if (sdltest::sameColour(c, m[0], m[1], m[2]) ||
+                sdltest::sameColour(c, m[0] / 2, m[1] / 2, m[2] / 2))
+                return true;
+        return false;
+    };
+    int drawn = 0, unlike = 0;
+    for (std::size_t i = 0; i < sdl[0].colours.size(); ++i) {
+        const sdltest::Rgba on = sdl[0].colours[i], off = sdl[1].colours[i];
+        if (!isMark(on) || sdltest::sameColour(off, on.r, on.g, on.b)) continue;
+        ++drawn;
+        const sdltest::Rgba other = gles[0].colours[i];
+        if (std::max({std::abs(on.r - other.r), std::abs(on.g - other.g), std::abs(on.b - other.b)}) > 4)
+            ++unlike;
+    }
+    EXPECT_GT(drawn, 5000);
+    EXPECT_EQ(unlike, 0) << "of " << drawn;
 }
 
 }  // namespace

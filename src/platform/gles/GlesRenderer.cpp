@@ -84,6 +84,7 @@ struct GlesCore {
     GLint posAttrib = -1, uvAttrib = -1, alphaAttrib = -1;
     GLuint buffer = 0;
     GLuint frameTexture = 0, frameBuffer = 0;  // throughFrameTexture only
+    GLuint overlayTexture = 0;                 // made when an overlay is first drawn
     GLint outputFramebuffer = 0;               // bound when the renderer was made
     GLint maxTextureSide = 0;
     std::unordered_set<GLuint> textures;
@@ -91,11 +92,15 @@ struct GlesCore {
     unsigned long drawCalls = 0;
     std::vector<Quad> pending;
     std::vector<Vertex> vertices;
+    GlesRenderer::OverlayPainter overlay;
+    std::vector<std::uint8_t> overlayPixels;    // what the painter drew this frame
+    std::vector<std::uint8_t> overlayUploaded;  // what overlayTexture holds (empty: unknown)
 
     bool makeObjects(std::string* error);
     void forgetObjects() {
         ready = false;
-        program = buffer = frameTexture = frameBuffer = 0;
+        program = buffer = frameTexture = frameBuffer = overlayTexture = 0;
+        overlayUploaded.clear();
         textures.clear();
         ++generation;
     }
@@ -106,6 +111,7 @@ struct GlesCore {
         glDeleteBuffers(1, &buffer);
         if (frameBuffer) glDeleteFramebuffers(1, &frameBuffer);
         if (frameTexture) glDeleteTextures(1, &frameTexture);
+        if (overlayTexture) glDeleteTextures(1, &overlayTexture);
         forgetObjects();
     }
     ~GlesCore() { deleteObjects(); }
@@ -314,6 +320,35 @@ void bindVertices(const GlesCore& core) {
     glEnableVertexAttribArray(GLuint(core.alphaAttrib));
 }
 
+// The overlay's pixels painted and put in its texture, made the first time at the frame's size:
+// false when the overlay is not drawn this frame.
+bool paintOverlay(GlesCore& core) {
+    if (!core.overlay || !core.overlay(core.overlayPixels, core.width, core.height)) return false;
+    if (core.overlayPixels.size() != std::size_t(core.width) * std::size_t(core.height) * 4) return false;
+    if (!core.overlayTexture) {
+        glGenTextures(1, &core.overlayTexture);
+        glBindTexture(GL_TEXTURE_2D, core.overlayTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, core.width, core.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    // A frame like the last one drawn keeps its texture as it is.
+    if (core.overlayPixels == core.overlayUploaded) return true;
+    glBindTexture(GL_TEXTURE_2D, core.overlayTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, core.width, core.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    core.overlayPixels.data());
+    if (glGetError() != GL_NO_ERROR) {
+        core.overlayUploaded.clear();
+        return false;
+    }
+    core.overlayUploaded = core.overlayPixels;
+    return true;
+}
+
 // The frame's texture shown in the window's framebuffer, letterboxed to keep its aspect ratio.
 void showFrameTexture(GlesCore& core) {
     int outW = core.width, outH = core.height;
@@ -393,6 +428,13 @@ PictureLoader& GlesRenderer::loader() const {
     return *core_->loader;
 }
 
+void GlesRenderer::setOverlayPainter(OverlayPainter painter) {
+    core_->overlay = std::move(painter);
+    if (core_->overlay) return;
+    core_->overlayPixels = {};
+    core_->overlayUploaded = {};
+}
+
 void GlesRenderer::beginFrame(Size windowPoints, float pixelsPerPoint) {
     core_->pixelsPerPoint = pixelsPerPoint;
     core_->flipHeight = windowPoints.height * pixelsPerPoint;
@@ -440,6 +482,12 @@ void GlesRenderer::endFrame() {
             runs.push_back({handle->name, blend, start, count});
     }
     core.pending.clear();
+    // The overlay last, over the whole frame.
+    if (paintOverlay(core)) {
+        const GLint start = GLint(core.vertices.size());
+        addRect(core.vertices, 0.f, 0.f, float(core.width), float(core.height), 0.f, 0.f, 1.f, 1.f, 1.f);
+        runs.push_back({core.overlayTexture, true, start, GLsizei(core.vertices.size()) - start});
+    }
 
     glBindFramebuffer(GL_FRAMEBUFFER, core.frameBuffer ? core.frameBuffer : GLuint(core.outputFramebuffer));
     glViewport(0, 0, core.width, core.height);

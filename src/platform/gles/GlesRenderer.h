@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -60,6 +62,14 @@ class GlesRenderer : public Renderer {
     bool saveScreenshot(const std::string& file) override;
     // The last frame's pixels, RGBA rows from the top; false when they cannot be read.
     bool readFrame(std::vector<unsigned char>& rgba) const;
+
+    // A picture of the frame's size laid over every frame after the scene and before the frame is
+    // shown (so it is in the frame's screenshot too), blended as a picture is. The painter answers
+    // whether to draw it this frame; when it does, it has filled `rgba` with width x height pixels
+    // (the frame's), RGBA rows from the top, colours not premultiplied. `rgba` holds what it left
+    // there the frame before. An empty painter draws nothing.
+    using OverlayPainter = std::function<bool(std::vector<std::uint8_t>& rgba, int width, int height)>;
+    void setOverlayPainter(OverlayPainter painter);
 
     int frameWidth() const;
     int frameHeight() const;
