@@ -8,7 +8,6 @@
 
 #include "DesktopLoop.h"
 #include "DesktopOptions.h"
-#include "DesktopOverlay.h"
 #include "GameInput.h"
 #include "GlesWindow.h"
 #include "InputRecorder.h"
@@ -20,6 +19,8 @@
 #include "drive/PlayShortcuts.h"
 #include "drive/Script.h"
 #include "drive/ScriptRunner.h"
+#include "overlay/RendererOverlay.h"
+#include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/FolderLock.h"
 #include "platform/sdl/GraphicsProbe.h"
@@ -156,7 +157,11 @@ int main(int argc, char** argv) {
     settings.overlay = options.overlay;
     DesktopLoop loop(*window, input, settings);
     // The tester's overlay, drawn over each frame while F3 has it shown.
-    DesktopOverlay::install([&loop] { return loop.overlayShown(); });
+    const auto windowRenderer = [] {
+        platform::Director* director = platform::Director::existing();
+        return director ? director->renderer() : nullptr;
+    };
+    RendererOverlay::install(windowRenderer(), [&loop] { return loop.overlayShown(); });
 
     // --play starts (or loads) the slot at once, as the runner's play does.
     if (options.playSlot >= 0 && !PlayShortcuts::play(loop, options.playSlot) && !loop.closed())
@@ -181,7 +186,7 @@ int main(int argc, char** argv) {
     recorder.finish();
     platform::FileUtils::getInstance().writer().flush();
     loop.reportSaves();
-    DesktopOverlay::remove();
+    RendererOverlay::remove(windowRenderer());
     native::shutdown();
     return status;
 }

@@ -20,7 +20,7 @@
 #include "platform/FileUtils.h"
 
 #ifdef MUSICOM_HAVE_SDL
-#include "overlay/OverlayPainter.h"
+#include "overlay/RendererOverlay.h"
 #include "platform/null/NullBackend.h"
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -48,7 +48,8 @@ void printHelp(std::ostream& out) {
            "  --overlay         draw the tester's overlay over the play screen in the screenshots: the tap\n"
            "                    areas of its objects, its exit zones, cutscene triggers, hero spots, "
            "firefly\n"
-           "                    and the stack's drop zone, each labelled (as F3 in musicom-desktop)\n"
+           "                    and the stack's drop zone, each labelled (as F3 in musicom-desktop), with\n"
+           "                    either renderer\n"
            "  --renderer NAME   draw every frame into memory with the renderer NAME: sdl (SDL's software\n"
            "                    renderer) or gles (OpenGL ES 2 in an EGL pbuffer, no display needed).\n"
            "                    Without it, frames are drawn only for a script's screenshots, with sdl\n"
@@ -120,9 +121,7 @@ int main(int argc, char** argv) {
     HeadlessGame::setRenderingBackendFactory([overlay](int w, int h, std::string* error) {
         platform::Backend backend = platform::sdl::makeOffscreenBackend(w, h, false);
         if (!backend.renderer && error) *error = "SDL cannot make a memory surface";
-        auto* renderer = dynamic_cast<platform::sdl::SdlRenderer*>(backend.renderer.get());
-        if (renderer && overlay)
-            renderer->setOverlayPainter([](platform::sdl::SdlRenderer& r) { OverlayPainter::paint(r); });
+        if (overlay) RendererOverlay::install(backend.renderer.get(), [] { return true; });
         // The recording audio device keeps the music state that the state keys report.
         backend.audio = std::make_unique<platform::null::NullAudioDevice>();
         return backend;
@@ -132,8 +131,7 @@ int main(int argc, char** argv) {
 #endif
     if (o.renderer == "gles") {
         std::string why;
-        if (overlay) return usageError("--overlay draws over the sdl renderer only");
-        if (!useGlesRendering(&why)) return usageError("--renderer gles: " + why);
+        if (!useGlesRendering(overlay, &why)) return usageError("--renderer gles: " + why);
     }
     options.render =
         script::needsRendering(parsed.commands) || (monkey && o.monkeyDraws) || !o.renderer.empty();

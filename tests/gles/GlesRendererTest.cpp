@@ -1,3 +1,4 @@
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include "gles/GlesTestSupport.h"
@@ -37,13 +38,14 @@ class GlesSceneTest : public ::testing::Test {
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
 
-    // A fresh director and scene drawing through `drawer` into a w x h frame.
-    void install(Drawer drawer, int w, int h) {
+    // A fresh director and scene drawing through `drawer` into a w x h frame (the GLES one shown
+    // through `output`).
+    void install(Drawer drawer, int w, int h, gles::GlesRenderer::Output output = {}) {
         AutoreleasePool::drain();
         Director::reset();
         if (drawer == Drawer::Gles) {
             std::string error;
-            Backend backend = gles::makeBackend(w, h, &error);
+            Backend backend = gles::makeBackend(w, h, &error, std::move(output));
             ASSERT_NE(backend.renderer, nullptr) << error;
             director()->setBackend(std::move(backend));
         } else {
@@ -243,6 +245,81 @@ TEST_F(GlesSceneTest, ARecreatedContextDrawsTheSameAgain) {
     renderer()->contextRecreated(32, 24);
     EXPECT_EQ(frame(), before);
     EXPECT_EQ(renderer()->uploads(), 6u);
+}
+
+// What a window shows of the frame, read back from the default framebuffer (here the pbuffer, as
+// windows of several drawable sizes) once the frame is shown: the screenshot's pixels the right way
+// up, scaled to fit the window with the frame's shape kept and centred between black bars. Scaled,
+// a pixel is compared only where its frame pixel's neighbours all share its colour: the scaling may
+// blend across colour edges. Every bar in the table is of an even width, split evenly.
+TEST_F(GlesSceneTest, TheWindowShowsTheFrameUprightFittedAndCentred) {
+    writePicture(dir_ / "Images/quad.png", {"RRGG", "RRGG", "BBYY", "BBYY"});
+    writePicture(dir_ / "Images/split.png", {"YYYY", "YYYY", "WWWW", "WWWW"});
+    struct Window {
+        int w, h;
+    };
+    const Window windows[] = {{32, 24}, {64, 48}, {40, 48}, {64, 36}, {16, 12}};
+    for (const Window window : windows) {
+        SCOPED_TRACE(std::to_string(window.w) + " x " + std::to_string(window.h) + " window");
+        int presented = 0;
+        gles::GlesRenderer::Output output;
+        output.throughFrameTexture = true;
+        output.drawableSize = [window](int& w, int& h) { w = window.w, h = window.h; };
+        output.present = [&presented] { ++presented; };
+        install(Drawer::Gles, 32, 24, std::move(output));
+        add("Images/quad.png", 0, 0)->setScale(4.f);       // 16 x 16 pixels at the bottom left
+        add("Images/split.png", 200, 120)->setScale(2.f);  // 8 x 8 pixels right of it, higher up
+        director()->drawScene();
+        ASSERT_EQ(presented, 1);
+        std::vector<unsigned char> frame;
+        ASSERT_TRUE(renderer()->readFrame(frame));
+
+        std::vector<unsigned char> shown(std::size_t(window.w) * std::size_t(window.h) * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(0, 0, window.w, window.h, GL_RGBA, GL_UNSIGNED_BYTE, shown.data());
+        ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        // GL's rows start at the bottom.
+        const auto shownAt = [&](int x, int y) {
+            return &shown[(std::size_t(window.h - 1 - y) * std::size_t(window.w) + std::size_t(x)) * 4];
+        };
+        const auto frameAt = [&](int x, int y) {
+            x = std::clamp(x, 0, 31), y = std::clamp(y, 0, 23);
+            return &frame[(std::size_t(y) * 32 + std::size_t(x)) * 4];
+        };
+        const auto same = [](const unsigned char* a, const unsigned char* b) {
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(int(a[c]) - int(b[c])) > 1) return false;
+            return true;
+        };
+        const double scale = std::min(window.w / 32.0, window.h / 24.0);
+        const int fw = int(32 * scale + 0.5), fh = int(24 * scale + 0.5);
+        const int left = (window.w - fw) / 2, top = (window.h - fh) / 2;
+        const unsigned char black[3] = {0, 0, 0};
+        int compared = 0, wrong = 0;
+        std::string firstWrong;
+        for (int y = 0; y < window.h; ++y)
+            for (int x = 0; x < window.w; ++x) {
+                const unsigned char* expected = black;
+                if (x >= left && x < left + fw && y >= top && y < top + fh) {
+                    const int fx = int((x - left + 0.5) * 32 / fw), fy = int((y - top + 0.5) * 24 / fh);
+                    bool even = true;
+                    for (int dy = -1; dy <= 1 && scale != 1.0; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            even = even && same(frameAt(fx + dx, fy + dy), frameAt(fx, fy));
+                    if (!even) continue;
+                    expected = frameAt(fx, fy);
+                    ++compared;
+                }
+                if (same(shownAt(x, y), expected)) continue;
+                if (!wrong++)
+                    firstWrong = "(" + std::to_string(x) + ", " + std::to_string(y) + ") shows " +
+                                 std::to_string(shownAt(x, y)[0]) + "," + std::to_string(shownAt(x, y)[1]) +
+                                 "," + std::to_string(shownAt(x, y)[2]);
+            }
+        EXPECT_EQ(wrong, 0) << "first at " << firstWrong;
+        EXPECT_GE(compared, fw * fh / 2);
+    }
 }
 
 // The overlay's picture lies over the scene with its rows from the top, blended as a picture is:
