@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <thread>
 
 #include "platform/draw/DecodeAhead.h"
 #include "platform/sdl/ImageDecoder.h"
@@ -24,7 +25,10 @@ class ImageLoader : public draw::DecodeAhead<DecodedImage, PictureScale> {
     PictureScale scale() const { return setting(); }
 
   private:
-    static DecodedImage decodeAt(const std::string& file, const PictureScale& scale);
+    // Called off the thread that made the loader (which draws): by the worker.
+    bool onWorker() const;
+    static DecodedImage decodeAt(const std::string& file, const PictureScale& scale, bool ahead);
+    const std::thread::id drawing_ = std::this_thread::get_id();
 };
 
 }  // namespace platform::sdl
