@@ -4,9 +4,7 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
-#include "platform/sdl/PixelMemory.h"
 #include "sdl/SdlTestSupport.h"
 
 using namespace platform::sdl;
@@ -73,30 +71,6 @@ TEST_F(ImageLoaderTest, ANewListDropsWhatTheOldOneDecodedAndTheBudgetHoldsTheWor
     // Not decoded ahead, c is decoded when drawn.
     EXPECT_TRUE(small.take(file("c.png")));
     EXPECT_EQ(small.decodedAhead(), 2u);
-}
-
-TEST_F(ImageLoaderTest, PicturesDecodedAheadAreMappedOnTheirOwnAndFreedOnTheWorker) {
-    // A mebibyte: mapped when decoded ahead, in the heap when decoded on the spot.
-    sdltest::writePicture(dir_ / "big.png", std::vector<std::string>(512, std::string(512, 'G')));
-    PixelMemory::install();
-    const std::size_t before = PixelMemory::mappedBlocks();
-    ImageLoader loader;
-    loader.prefetch({file("big.png"), file("a.png")});
-    loader.waitIdle();
-    EXPECT_EQ(PixelMemory::mappedBlocks(), before + 1);
-    DecodedImage big = loader.take(file("big.png"));
-    ASSERT_TRUE(big);
-    loader.discard(std::move(big));
-    loader.discard(loader.take(file("a.png")));
-    loader.waitIdle();
-    EXPECT_EQ(PixelMemory::mappedBlocks(), before);
-
-    DecodedImage again = loader.take(file("big.png"));
-    ASSERT_TRUE(again);
-    EXPECT_EQ(PixelMemory::mappedBlocks(), before);
-    loader.discard(std::move(again));
-    loader.waitIdle();
-    EXPECT_EQ(PixelMemory::mappedBlocks(), before);
 }
 
 TEST_F(ImageLoaderTest, AFileTheDecodersMustNotSeeIsMissingAtOnce) {

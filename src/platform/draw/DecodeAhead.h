@@ -134,18 +134,6 @@ class DecodeAhead {
         return image;
     }
 
-    // Pixels taken and done with, freed on the worker when it runs: freeing a large picture's
-    // memory would take part of the caller's frame.
-    void discard(Image image) {
-        if (!image) return;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (!worker_.joinable() || stopping_) return;  // freed here, as it goes
-            discarded_.push_back(std::move(image));
-        }
-        changed_.notify_all();
-    }
-
     // Bytes of the pictures decoded ahead and not taken yet.
     std::size_t readyBytes() const {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -165,7 +153,7 @@ class DecodeAhead {
     void waitIdle() {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [&] {
-            if (workAvailable() || !discarded_.empty()) return false;
+            if (workAvailable()) return false;
             return std::none_of(entries_.begin(), entries_.end(),
                                 [](const auto& entry) { return entry.second.state == State::Decoding; });
         });
@@ -192,20 +180,10 @@ class DecodeAhead {
     void work() {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            changed_.wait(lock, [&] { return stopping_ || workAvailable() || !discarded_.empty(); });
+            changed_.wait(lock, [&] { return stopping_ || workAvailable(); });
             if (stopping_) {
-                discarded_.clear();
                 if (workerDone_) workerDone_();
                 return;
-            }
-            if (!discarded_.empty()) {
-                std::vector<Image> done;
-                done.swap(discarded_);
-                lock.unlock();
-                done.clear();
-                lock.lock();
-                changed_.notify_all();
-                continue;
             }
             const std::string file = queue_.front();
             queue_.pop_front();
@@ -238,7 +216,6 @@ class DecodeAhead {
     std::deque<std::string> queue_;
     std::map<std::string, Entry> entries_;
     std::set<std::string> failed_;
-    std::vector<Image> discarded_;
     std::size_t readyBytes_ = 0;
     Setting setting_{};
     unsigned long decodedAhead_ = 0;

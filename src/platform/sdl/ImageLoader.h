@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <thread>
 
 #include "platform/draw/DecodeAhead.h"
 #include "platform/sdl/ImageDecoder.h"
@@ -25,10 +24,7 @@ class ImageLoader : public draw::DecodeAhead<DecodedImage, PictureScale> {
     PictureScale scale() const { return setting(); }
 
   private:
-    // Called off the thread that made the loader (which draws): by the worker.
-    bool onWorker() const;
-    static DecodedImage decodeAt(const std::string& file, const PictureScale& scale, bool ahead);
-    const std::thread::id drawing_ = std::this_thread::get_id();
+    static DecodedImage decodeAt(const std::string& file, const PictureScale& scale);
 };
 
 }  // namespace platform::sdl

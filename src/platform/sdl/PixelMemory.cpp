@@ -11,10 +11,8 @@ namespace platform::sdl {
 
 namespace {
 
-// Blocks smaller than this stay in the heap: small pictures do not weigh on it. Pictures of 64 KiB
-// and up (all but a few icons and strips at 960 x 720) are mapped: the many of a few hundred KiB,
-// freed in another order than they came, would otherwise leave the heap holding their peak.
-constexpr std::size_t kSmallest = 64 * 1024;
+// Blocks smaller than this stay in the heap: small pictures do not weigh on it.
+constexpr std::size_t kSmallest = 256 * 1024;
 
 thread_local bool mapping = false;
 

@@ -8,9 +8,8 @@ namespace platform::sdl {
 // texture gives its memory back at once, a little at a time as textures go. Out of the heap they
 // would otherwise share with everything else, a screen's worth of pictures comes back in one trim
 // of the heap, long after, when the block above them is freed: 14 ms within one frame after the
-// intro room. Only SDL's allocations made inside a Scope are mapped so (the textures made on the
-// main thread, the pictures the loader's worker decodes ahead); the rest goes to SDL's usual
-// allocator.
+// intro room. Only SDL's allocations made inside a Scope on the main thread are mapped so; the rest
+// goes to SDL's usual allocator.
 class PixelMemory {
   public:
     // Routes SDL's allocations through here (once, before the first texture is made).

@@ -132,7 +132,7 @@ void followPictureScale(RendererCore& core, const Texture& texture) {
 
 SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& texture) {
     followPictureScale(*core, texture);
-    DecodedImage pixels = core->loader->take(FileUtils::getInstance().fullPathForAsset(texture.path()));
+    const DecodedImage pixels = core->loader->take(FileUtils::getInstance().fullPathForAsset(texture.path()));
     if (!pixels) return nullptr;
     SDL_Texture* made = nullptr;
     {
@@ -152,7 +152,6 @@ SdlTextureHandle* decode(const std::shared_ptr<RendererCore>& core, Texture& tex
     handle->pictureHeight = pixels.pictureHeight;
     handle->opaque = pixels.opaque;
     handle->size = pixels.bytes();
-    core->loader->discard(std::move(pixels));  // SDL holds its own copy now
     handle->made = core->decodes;
     SdlTextureHandle* raw = handle.get();
     texture.setHandle(std::move(handle));
