@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "overlay/OverlayCanvas.h"
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
 #include "platform/Scene.h"
@@ -123,8 +124,9 @@ TEST_F(SdlSceneTest, TheOverlayPainterDrawsOutlinesFillsAndTextOverTheScene) {
     ASSERT_NE(renderer, nullptr);
     const sdl::Colour red{255, 0, 0}, blue{0, 0, 255}, yellow{255, 255, 0}, white{255, 255, 255};
     int painted = 0;
-    renderer->setOverlayPainter([&](sdl::SdlRenderer& r) {
+    renderer->setOverlayPainter([&](sdl::SdlRenderer& frame) {
         ++painted;
+        SdlOverlayCanvas r(frame);
         r.outlineRect(0, 18, 6, 6, 1, red);  // over the picture
         r.fillRect(29, 0, 10, 3, yellow);    // off the right edge
         r.fillRect(-5, -5, 7, 7, blue);      // off the top left corner

@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -104,11 +103,6 @@ class SdlRenderer : public Renderer {
     // Drawing over the frame, in frame pixels (origin top-left, y down), clipped to the frame. A
     // rectangle x, y, w, h covers the pixels x .. x + w - 1 and y .. y + h - 1.
     void fillRect(int x, int y, int w, int h, Colour colour, std::uint8_t alpha = 255);
-    // The rectangle's border, `thickness` pixels inside its edges.
-    void outlineRect(int x, int y, int w, int h, int thickness, Colour colour);
-    // `text` in the built-in font (BitmapFont), `scale` pixels a font pixel, from its top-left
-    // corner at (x, y).
-    void drawText(int x, int y, std::string_view text, int scale, Colour colour);
 
   private:
     void paintQuad(const Quad& quad);
