@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "gles/GlesTestSupport.h"
 #include "sdl/SdlTestSupport.h"
 #include "support/ProgramRun.h"
@@ -7,6 +11,31 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Runs `script` through musicom-run at 640 x 480 once with each renderer, in dir/sdl and dir/gles.
+void shootWithBothRenderers(const fs::path& dir, const std::string& script,
+                            std::vector<std::string> options) {
+    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
+    for (const std::string renderer : {"sdl", "gles"}) {
+        fs::create_directories(dir / renderer);
+        std::vector<std::string> args = {"--assets", std::string(MUSICOM_BINARY_DIR) + "/assets", "--frame",
+                                         "640x480"};
+        args.insert(args.end(), options.begin(), options.end());
+        args.insert(args.end(), {"--renderer", renderer, script});
+        const programrun::Outcome r = programrun::run(dir / renderer, "", runner, args);
+        ASSERT_EQ(r.exitCode, 0) << renderer << ": " << r.out << r.err;
+    }
+}
+
+// The largest difference of one colour channel between two pictures of the same size.
+int worstChannelDifference(const sdltest::Pixels& a, const sdltest::Pixels& b) {
+    int worst = 0;
+    for (std::size_t i = 0; i < a.colours.size(); ++i) {
+        const sdltest::Rgba x = a.colours[i], y = b.colours[i];
+        worst = std::max({worst, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+    }
+    return worst;
+}
 
 // The play screens with the most layers, drawn by musicom-run at 640 x 480 (the pack's two pixels a
 // point, texel for texel) through SDL's software renderer and through GLES in an EGL pbuffer: the
@@ -16,28 +45,15 @@ namespace {
 TEST(GlesShots, ThePlayScreensWithTheRingTheStaffAndTheDimmerMatchTheSdlRenderer) {
     GLES_REQUIRE_CONTEXT(1, 1);
     const fs::path dir = sdltest::makeTempDir();
-    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
-    const std::string script = std::string(MUSICOM_SOURCE_DIR) + "/tests/gles/screens.run";
-    for (const std::string renderer : {"sdl", "gles"}) {
-        fs::create_directories(dir / renderer);
-        const programrun::Outcome r =
-            programrun::run(dir / renderer, "", runner,
-                            {"--assets", std::string(MUSICOM_BINARY_DIR) + "/assets", "--frame", "640x480",
-                             "--renderer", renderer, script});
-        ASSERT_EQ(r.exitCode, 0) << renderer << ": " << r.out << r.err;
-    }
+    ASSERT_NO_FATAL_FAILURE(
+        shootWithBothRenderers(dir, std::string(MUSICOM_SOURCE_DIR) + "/tests/gles/screens.run", {}));
     for (const char* shot : {"ring.png", "staff.png", "dimmer.png"}) {
         SCOPED_TRACE(shot);
         const sdltest::Pixels sdl = sdltest::readPixels(dir / "sdl" / shot);
         const sdltest::Pixels gles = sdltest::readPixels(dir / "gles" / shot);
         ASSERT_EQ(sdl.width, 640);
         ASSERT_EQ(gles.colours.size(), sdl.colours.size());
-        int worst = 0;
-        for (std::size_t i = 0; i < sdl.colours.size(); ++i) {
-            const sdltest::Rgba a = sdl.colours[i], b = gles.colours[i];
-            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-        }
-        EXPECT_LE(worst, 4);
+        EXPECT_LE(worstChannelDifference(sdl, gles), 4);
     }
     fs::remove_all(dir);
 }
@@ -50,28 +66,15 @@ TEST(GlesShots, TheOverlayInAGlesScreenshotMatchesTheSdlOne) {
     if (!std::string(MUSICOM_EMULATOR).empty()) GTEST_SKIP() << "GLES runs are left out under emulation";
     GLES_REQUIRE_CONTEXT(1, 1);
     const fs::path dir = sdltest::makeTempDir();
-    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
     sdltest::writeBytes(dir / "shot.run", "play 0\nwarp 39\nwait 80\nexpect screen == 39\nshot shot.png\n");
-    for (const std::string renderer : {"sdl", "gles"}) {
-        fs::create_directories(dir / renderer);
-        const programrun::Outcome r =
-            programrun::run(dir / renderer, "", runner,
-                            {"--assets", std::string(MUSICOM_BINARY_DIR) + "/assets", "--frame", "640x480",
-                             "--overlay", "--renderer", renderer, (dir / "shot.run").string()});
-        ASSERT_EQ(r.exitCode, 0) << renderer << ": " << r.out << r.err;
-    }
+    ASSERT_NO_FATAL_FAILURE(shootWithBothRenderers(dir, (dir / "shot.run").string(), {"--overlay"}));
     const sdltest::Pixels sdl = sdltest::readPixels(dir / "sdl" / "shot.png");
     const sdltest::Pixels gles = sdltest::readPixels(dir / "gles" / "shot.png");
     ASSERT_EQ(sdl.width, 640);
     ASSERT_EQ(gles.colours.size(), sdl.colours.size());
     // The drop zone's left edge (design point 110, 150).
     EXPECT_TRUE(sdltest::sameColour(gles.at(220, 300), 255, 128, 0));
-    int worst = 0;
-    for (std::size_t i = 0; i < sdl.colours.size(); ++i) {
-        const sdltest::Rgba a = sdl.colours[i], b = gles.colours[i];
-        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-    }
-    EXPECT_LE(worst, 4);
+    EXPECT_LE(worstChannelDifference(sdl, gles), 4);
     fs::remove_all(dir);
 }
 
