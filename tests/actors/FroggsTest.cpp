@@ -11,10 +11,10 @@ class FroggsTest : public ActorTest {
     void SetUp() override {
         ActorTest::SetUp();
         // Frames of 16 x 16 points; a branch of four 40-point frames; two strips of water.
-        fakeImage(Froggs::SHEET_PICTURE, 80, 80);
-        fakeImage(Froggs::BRANCH_PICTURE, 160, 30);
-        fakeImage(Froggs::WATER0_PICTURE, 320, 60);
-        fakeImage(Froggs::WATER1_PICTURE, 336, 50);
+        fakeImages({{Froggs::SHEET_PICTURE, 80, 80},
+                    {Froggs::BRANCH_PICTURE, 160, 30},
+                    {Froggs::WATER0_PICTURE, 320, 60},
+                    {Froggs::WATER1_PICTURE, 336, 50}});
         for (char c : std::string("helo")) fakeImage(Froggs::letterPath(c), 12, 12);
         makePond();
     }

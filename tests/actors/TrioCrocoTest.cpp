@@ -11,9 +11,9 @@ class TrioCrocoTest : public ActorTest {
   protected:
     void SetUp() override {
         ActorTest::SetUp();
-        fakeImage(TrioCroco::POTATO_PICTURE, 20, 16);
-        fakeImage(TrioCroco::BUSH_PICTURE, 22, 18);
-        fakeImage(TrioCroco::FRUIT_PICTURE, 20, 14);
+        fakeImages({{TrioCroco::POTATO_PICTURE, 20, 16},
+                    {TrioCroco::BUSH_PICTURE, 22, 18},
+                    {TrioCroco::FRUIT_PICTURE, 20, 14}});
         trio = platform::RefPtr<TrioCroco>::adopt(TrioCroco::create(layer));
         ASSERT_TRUE(trio);
         trio->addTrioToLayer();

@@ -17,6 +17,7 @@
 #include "platform/Touch.h"
 #include "platform/null/NullBackend.h"
 #include "save/SaveData.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -42,9 +43,8 @@ class TouchCounter : public platform::Layer {
 class NativeEntryTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "musicom-entry-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = makeTempFolder("musicom-entry");
+        ASSERT_FALSE(dir.empty());
         platform::Director::reset();
         platform::null::FakeImageRegistry::instance().clear();
         platform::FileUtils::getInstance().setAssetRoot("");

@@ -11,6 +11,7 @@
 #include "app/ShellFixture.h"
 #include "catalog/AssetCatalog.h"
 #include "drive/StateKeys.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -64,9 +65,8 @@ class BrokenPackTest : public ShellTest, public ::testing::WithParamInterface<bo
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "musicom-broken-pack-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        pack_ = pattern;
+        pack_ = makeTempFolder("musicom-broken-pack");
+        ASSERT_FALSE(pack_.empty());
         if (!GetParam()) return;
         std::size_t n = 0;
         for (const AssetCatalog::Entry& e : AssetCatalog::entries()) writeBroken(pack_ / e.path, n++);

@@ -7,6 +7,7 @@
 #include "app/ShellFixture.h"
 #include "drive/ScriptRunner.h"
 #include "drive/StateKeys.h"
+#include "support/TempFolder.h"
 #include "world/Game.h"
 #include "world/SaveLayout.h"
 
@@ -18,9 +19,8 @@ class ProgressKeysTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "musicom-keys-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = makeTempFolder("musicom-keys");
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override {
         ShellTest::TearDown();

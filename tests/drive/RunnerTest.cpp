@@ -10,6 +10,7 @@
 
 #include "support/PngChunks.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,9 +27,8 @@ class RunnerTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(fs::exists(kRunner)) << "build musicom-run first";
-        std::string pattern = (fs::temp_directory_path() / "musicom-runner-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = makeTempFolder("musicom-runner");
+        ASSERT_FALSE(dir_.empty());
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -9,12 +9,17 @@
 #include "platform/gles/GlesBackend.h"
 #include "platform/gles/PictureLoader.h"
 #include "platform/sdl/SdlBackend.h"
+#include "sdl/ReferenceScene.h"
 #include "sdl/SdlTestSupport.h"
 
 using namespace platform;
+using sdltest::addReferenceScene;
+using sdltest::expectRows;
 using sdltest::readPicture;
 using sdltest::readPixels;
+using sdltest::referenceFrame;
 using sdltest::writePicture;
+using sdltest::writeReferencePictures;
 
 namespace {
 
@@ -64,80 +69,21 @@ class GlesSceneTest : public ::testing::Test {
     static gles::GlesRenderer* renderer() { return gles::currentRenderer(); }
 
     // A sprite whose bottom-left corner sits at (x, y) window points.
-    Sprite* add(const std::string& path, float x, float y) {
-        Sprite* s = Sprite::create(path);
-        EXPECT_NE(s, nullptr) << path;
-        if (!s) return nullptr;
-        s->setAnchorPoint({0.f, 0.f});
-        s->setPosition(x, y);
-        scene_->addChild(s);
-        return s;
-    }
+    Sprite* add(const std::string& path, float x, float y) { return sdltest::addSprite(scene_, path, x, y); }
 
-    std::filesystem::path shot() {
-        director()->drawScene();
-        const auto file = dir_ / "frame.png";
-        EXPECT_TRUE(director()->renderer()->saveScreenshot(file.string()));
-        return file;
-    }
+    std::filesystem::path shot() { return sdltest::shootFrame(dir_); }
     std::vector<std::string> frame() { return readPicture(shot()); }
 
     std::filesystem::path dir_;
     Scene* scene_ = nullptr;
 };
 
-void expectRows(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t row = 0; row < expected.size(); ++row)
-        EXPECT_EQ(actual[row], expected[row]) << "row " << row;
-}
-
 // Texture rectangles, alpha, scaling, opacity, both flips and hidden sprites, as the SDL renderer
 // draws the same scene.
 TEST_F(GlesSceneTest, ASceneIsDrawnPixelForPixelWithTextureRectanglesAlphaOpacityAndFlips) {
-    writePicture(dir_ / "Images/split.png", {"YYYY", "YYYY", "WWWW", "WWWW"});
-    writePicture(dir_ / "Images/strip.png", {"GGGGBBBB", "GGGGBBBB", "GGGGBBBB", "GGGGBBBB"});
-    writePicture(dir_ / "Images/ring.png", {"_RR_", "RRRR", "RRRR", "_RR_"});
-    writePicture(dir_ / "Images/green.png", {"GGGG", "GGGG", "GGGG", "GGGG"});
-    writePicture(dir_ / "Images/white.png", {"WWWW", "WWWW", "WWWW", "WWWW"});
-
-    add("Images/split.png", 20, 160);
-    add("Images/strip.png", 80, 160)->setTextureRect(40, 0, 40, 40);  // the blue right half only
-    add("Images/ring.png", 140, 120)->setScale(2.f);                  // 8 x 8 pixels, clear corners
-    add("Images/green.png", 180, 100);                                // over the ring's lower right
-    add("Images/white.png", 20, 20)->setOpacity(128);                 // half strength over black
-    add("Images/white.png", 260, 20)->setOpacity(0);                  // nothing
-    add("Images/strip.png", 320, 60)->setScaleX(-1.f);                // mirrored: blue on the left
-    add("Images/split.png", 260, 200)->setScaleY(-1.f);               // upside down: white on top
-    add("Images/white.png", 260, 180)->setVisible(false);
-
-    const std::vector<std::string> expected = {
-        "................................",  // 0
-        "................................",  // 1
-        "................................",  // 2
-        "................................",  // 3
-        "..YYYY..BBBB....RRRR......WWWW..",  // 4
-        "..YYYY..BBBB....RRRR......WWWW..",  // 5
-        "..WWWW..BBBB..RRRRRRRR....YYYY..",  // 6
-        "..WWWW..BBBB..RRRRRRRR....YYYY..",  // 7
-        "..............RRRRRRRR..........",  // 8
-        "..............RRRRRRRR..........",  // 9
-        "................RRGGGG..........",  // 10
-        "................RRGGGG..........",  // 11
-        "..................GGGG..........",  // 12
-        "..................GGGG..........",  // 13
-        "........................BBBBGGGG",  // 14
-        "........................BBBBGGGG",  // 15
-        "........................BBBBGGGG",  // 16
-        "........................BBBBGGGG",  // 17
-        "..hhhh..........................",  // 18
-        "..hhhh..........................",  // 19
-        "..hhhh..........................",  // 20
-        "..hhhh..........................",  // 21
-        "................................",  // 22
-        "................................",  // 23
-    };
-    expectRows(frame(), expected);
+    writeReferencePictures(dir_);
+    addReferenceScene([&](const std::string& path, float x, float y) { return add(path, x, y); });
+    expectRows(frame(), referenceFrame());
 }
 
 // SDL's blend, colour and alpha, with the quad's opacity multiplied in: every alpha of a picture

@@ -80,15 +80,6 @@ class GameMenuTest : public EngineTest {
         if (menu) scene->addChild(menu, 0);
         return menu;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->mainLoop();
-    }
-    // The frame is 320 x 240 pixels, so a pixel is a design point.
-    void tap(float x, float y) {
-        director()->handleTouchBegan(0, x, y);
-        frames(1);
-        director()->handleTouchEnded(0, x, y);
-    }
     static void setSlots(bool empty0, bool empty1, bool empty2) {
         DataArchive* data = DataArchive::sharedInstance();
         data->slotEmpty = {empty0, empty1, empty2};

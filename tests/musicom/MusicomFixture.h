@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,31 +15,19 @@
 #include "platform/Scene.h"
 #include "support/EngineFixture.h"
 
-// A layer in a running root scene on the null backend, a hero on it and pictures of known sizes:
-// the staff 70 high, a locked note's dot 10 x 10, a letter 16 x 18, the hint button 40 x 20.
-class MusicomTest : public EngineTest {
+// A running root scene on the null backend holding a layer, a hero on it and the hero's Musicom.
+class MusicomStage : public EngineTest {
   protected:
-    static constexpr float kStaffHeight = 70.f;
-
-    void SetUp() override {
-        EngineTest::SetUp();
-        ClassState::resetAll();
-        fakeImage(Musicom::STAFF_PICTURE, 320, int(kStaffHeight));
-        fakeImage(Musicom::POINT_PICTURE, 10, 10);
-        fakeImage(Musicom::BUTTON_PICTURE, 40, 20);
-        for (char c = 'a'; c <= '{'; ++c) fakeImage(Musicom::letterPicturePath(c), 16, 18);
-        for (int i = 0; i < Player::kSheetCount; ++i)
-            fakeImage(Player::sheetPath(i), 24 * Player::kSheetFrames[i], 40);
+    // The scene, the layer, the hero (at `heroAt` when given) and the Musicom, made in that order.
+    void makeStage(std::optional<platform::Vec2> heroAt = std::nullopt) {
         scene = platform::Scene::create();
         MainScene::currentScene = scene;
         director()->runWithScene(scene);
         layer = platform::Layer::create();
         scene->addChild(layer);
         hero = platform::RefPtr<Player>::adopt(Player::create(layer));
-        hero->position = {100.f, 150.f};
+        if (heroAt) hero->position = *heroAt;
         musicom = platform::RefPtr<Musicom>::adopt(Musicom::create(layer, hero));
-        ASSERT_TRUE(musicom);
-        audio()->clearLog();
     }
     void TearDown() override {
         musicom.reset();
@@ -47,6 +36,32 @@ class MusicomTest : public EngineTest {
         scene.reset();
         ClassState::resetAll();
         EngineTest::TearDown();
+    }
+
+    platform::RefPtr<platform::Scene> scene;
+    platform::RefPtr<platform::Layer> layer;
+    platform::RefPtr<Player> hero;
+    platform::RefPtr<Musicom> musicom;
+};
+
+// A layer in a running root scene on the null backend, a hero on it and pictures of known sizes:
+// the staff 70 high, a locked note's dot 10 x 10, a letter 16 x 18, the hint button 40 x 20.
+class MusicomTest : public MusicomStage {
+  protected:
+    static constexpr float kStaffHeight = 70.f;
+
+    void SetUp() override {
+        MusicomStage::SetUp();
+        ClassState::resetAll();
+        fakeImage(Musicom::STAFF_PICTURE, 320, int(kStaffHeight));
+        fakeImage(Musicom::POINT_PICTURE, 10, 10);
+        fakeImage(Musicom::BUTTON_PICTURE, 40, 20);
+        for (char c = 'a'; c <= '{'; ++c) fakeImage(Musicom::letterPicturePath(c), 16, 18);
+        for (int i = 0; i < Player::kSheetCount; ++i)
+            fakeImage(Player::sheetPath(i), 24 * Player::kSheetFrames[i], 40);
+        makeStage(platform::Vec2{100.f, 150.f});
+        ASSERT_TRUE(musicom);
+        audio()->clearLog();
     }
 
     // Runs the Musicom's frame `n` times.
@@ -90,9 +105,4 @@ class MusicomTest : public EngineTest {
     }
     static std::string letterSound(char c) { return sound_files::letterPath(c); }
     bool inLayer(const platform::Node* node) const { return node && node->getParent() == layer.get(); }
-
-    platform::RefPtr<platform::Scene> scene;
-    platform::RefPtr<platform::Layer> layer;
-    platform::RefPtr<Player> hero;
-    platform::RefPtr<Musicom> musicom;
 };

@@ -12,6 +12,7 @@
 #include "musicom/GhostQuest.h"
 #include "musicom/MusicalObject.h"
 #include "musicom/Musicom.h"
+#include "musicom/MusicomFixture.h"
 #include "musicom/Tarant.h"
 #include "platform/Layer.h"
 #include "platform/Scene.h"
@@ -19,41 +20,25 @@
 
 namespace {
 
-class MusicomPackTest : public EngineTest {
+class MusicomPackTest : public MusicomStage {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        MusicomStage::SetUp();
         ClassState::resetAll();
         platform::FileUtils::getInstance().setAssetRoot(std::string(MUSICOM_BINARY_DIR) + "/assets");
         AssetCatalog::applyPackScale();
-        scene = platform::Scene::create();
-        MainScene::currentScene = scene;
-        director()->runWithScene(scene);
-        layer = platform::Layer::create();
-        scene->addChild(layer);
-        hero = platform::RefPtr<Player>::adopt(Player::create(layer));
-        musicom = platform::RefPtr<Musicom>::adopt(Musicom::create(layer, hero));
+        makeStage();
         ASSERT_TRUE(musicom);
     }
     void TearDown() override {
-        musicom.reset();
-        hero.reset();
-        layer.reset();
-        scene.reset();
-        ClassState::resetAll();
+        MusicomStage::TearDown();
         platform::FileUtils::getInstance().setAssetRoot("");
-        EngineTest::TearDown();
     }
     // A note's tap rectangle as the staff is out.
     platform::Rect rectOf(int i) const {
         const Musicom::LetterSprite& n = musicom->notes[i];
         return {{n.x, n.y}, n.sprite->getContentSize()};
     }
-
-    platform::RefPtr<platform::Scene> scene;
-    platform::RefPtr<platform::Layer> layer;
-    platform::RefPtr<Player> hero;
-    platform::RefPtr<Musicom> musicom;
 };
 
 bool overlap(const platform::Rect& a, const platform::Rect& b) {

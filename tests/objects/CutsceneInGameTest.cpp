@@ -6,22 +6,15 @@
 #include "objects/CutsceneInGame.h"
 #include "platform/Layer.h"
 #include "support/EngineFixture.h"
+#include "support/HeroFixture.h"
 
 namespace {
 
-class CutsceneInGameTest : public EngineTest {
+class CutsceneInGameTest : public HeroOnLayerTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        layer = platform::Layer::create();
-        hero = platform::RefPtr<Player>::adopt(Player::create(layer));
-    }
     void TearDown() override {
         cutscenes.clear();
-        hero->releaseDatas();
-        hero.reset();
-        layer.reset();
-        EngineTest::TearDown();
+        HeroOnLayerTest::TearDown();
     }
     CutsceneInGame* make(int id, bool pictures = true) {
         const Cutscene& c = AnimationsDatabase::cutscenes[id];
@@ -41,8 +34,6 @@ class CutsceneInGameTest : public EngineTest {
         return on;
     }
 
-    platform::RefPtr<platform::Layer> layer;
-    platform::RefPtr<Player> hero;
     std::vector<platform::RefPtr<CutsceneInGame>> cutscenes;
 };
 

@@ -16,9 +16,8 @@ class TutosTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        fakeImage(Interface::BLACK_PICTURE, 16, 16);
-        fakeImage(Interface::ARROW_UP_PICTURE, 18, 18);
-        fakeImage("fly.png", 10, 10);
+        fakeImages(
+            {{Interface::BLACK_PICTURE, 16, 16}, {Interface::ARROW_UP_PICTURE, 18, 18}, {"fly.png", 10, 10}});
         ClassState::resetAll();
         playLayer = platform::Layer::create();
         hintLayer = platform::Layer::create();

@@ -16,6 +16,7 @@
 
 #include "platform/FileUtils.h"
 #include "platform/FileWriter.h"
+#include "support/TempFolder.h"
 
 using platform::FileUtils;
 using platform::FileWriter;
@@ -26,9 +27,8 @@ namespace {
 class FileWriterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "musicom-writer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = makeTempFolder("musicom-writer");
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override {
         writer.stop();

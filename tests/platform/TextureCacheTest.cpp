@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/Sprite.h"
 #include "platform/TextureCache.h"
 #include "support/EngineFixture.h"
@@ -19,6 +21,11 @@ struct FakeHandle : Texture::Handle {
 class TextureCacheTest : public EngineTest {
   protected:
     TextureCache& cache() { return director()->getTextureCache(); }
+    // A sprite of a fake 4 x 4 picture at `path`.
+    static RefPtr<Sprite> spriteOf(const std::string& path) {
+        fakeImage(path, 4, 4);
+        return Sprite::create(path);
+    }
 };
 
 TEST_F(TextureCacheTest, SpritesShareCachedTexturesSizedInPointsAndMissingPathsGiveNoSprite) {
@@ -60,11 +67,9 @@ TEST_F(TextureCacheTest, RemovalKeepsTexturesAliveForTheSpritesThatHoldThem) {
 }
 
 TEST_F(TextureCacheTest, ReloadDropsEveryDecodedPictureCachedOrNotAndUnloadThoseOfSomePaths) {
-    fakeImage("a.png", 4, 4);
-    fakeImage("b.png", 4, 4);
     int alive = 0;
-    RefPtr<Sprite> a = Sprite::create("a.png");
-    RefPtr<Sprite> b = Sprite::create("b.png");
+    RefPtr<Sprite> a = spriteOf("a.png");
+    RefPtr<Sprite> b = spriteOf("b.png");
     cache().removeTexture(b->getTexture());
     a->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive));
     b->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive));
@@ -113,11 +118,9 @@ TEST_F(TextureCacheTest, PicturesAskedForAheadGoToTheBackendWithoutThoseDecodedA
 }
 
 TEST_F(TextureCacheTest, DecodedBytesCountEveryTextureAliveAndFallBackWhenTheyGo) {
-    fakeImage("a.png", 4, 4);
-    fakeImage("b.png", 4, 4);
     int alive = 0;
-    RefPtr<Sprite> a = Sprite::create("a.png");
-    RefPtr<Sprite> b = Sprite::create("b.png");
+    RefPtr<Sprite> a = spriteOf("a.png");
+    RefPtr<Sprite> b = spriteOf("b.png");
     a->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive, 64));
     b->getTexture()->setHandle(std::make_unique<FakeHandle>(&alive, 100));
     cache().removeTexture(b->getTexture());  // still counted: the sprite holds it

@@ -18,6 +18,7 @@
 #include "save/DataArchive.h"
 #include "save/GameArchive.h"
 #include "save/SaveData.h"
+#include "support/TempFolder.h"
 
 using Bytes = std::vector<unsigned char>;
 
@@ -32,9 +33,8 @@ inline void put32(Bytes& bytes, std::size_t offset, std::int32_t value) {
 class SaveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "musicom-save-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        dir = makeTempFolder("musicom-save");
+        ASSERT_FALSE(dir.empty());
         previousWritablePath = platform::FileUtils::getInstance().getWritablePath();
         platform::FileUtils::getInstance().setWritablePath(dir);
         resetRecords();

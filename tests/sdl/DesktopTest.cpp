@@ -60,6 +60,32 @@ class DesktopTest : public ::testing::Test {
                    args);
     }
 
+    // The headless runner built beside the game.
+    static std::string runnerPath() { return std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run"; }
+    // The game in a 320 x 240 window with no asset pack, muted, saving in dir_/save, replaying
+    // `script` (written to dir_/name first) and recording to again.run; `more` options follow.
+    Outcome replayAndRecord(const std::string& name, const std::string& script,
+                            const std::vector<std::string>& more) {
+        sdltest::writeBytes(dir_ / name, script);
+        std::vector<std::string> args = {"--window",   "320x240",
+                                         "--assets",   (dir_ / "none").string(),
+                                         "--save-dir", (dir_ / "save").string(),
+                                         "--mute",     "--replay",
+                                         name,         "--record",
+                                         "again.run"};
+        args.insert(args.end(), more.begin(), more.end());
+        return runUnderXvfb(args);
+    }
+    // The runner plays `script` as dir_/check.run with a fresh save folder; its exit status, with
+    // what it printed in dir_/runner.txt.
+    int playInRunner(const std::string& script) {
+        sdltest::writeBytes(dir_ / "check.run", script);
+        const std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(runnerPath()) +
+                                    " --save-dir save2 check.run >runner.txt 2>&1";
+        fs::create_directories(dir_ / "save2");
+        return std::system(command.c_str());
+    }
+
     fs::path dir_;
 };
 
@@ -145,12 +171,8 @@ TEST_F(DesktopTest, ASaveFolderHeldByAnotherRunningGameIsRefused) {
 
 TEST_F(DesktopTest, UnderXvfbItReplaysAScriptRecordsWhatItGaveTheGameAndWritesTheF12Screenshot) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
-    // A tiny pack: the fade's black sheet and a red maker logo, at one pixel a point.
     const fs::path pack = dir_ / "pack";
-    sdltest::writeBytes(pack / "pack.txt", "scale 1\n");
-    sdltest::writePicture(pack / "Images/blackImage.png", {"..", ".."});
-    sdltest::writePicture(pack / "Images/logoquorrin/logo480.png",
-                          std::vector<std::string>(24, std::string(32, 'R')));
+    sdltest::writeLogoPack(pack);
     // The touches land on the maker's splash; the back key there ends the game.
     sdltest::writeBytes(
         dir_ / "session.run",
@@ -184,10 +206,7 @@ TEST_F(DesktopTest, UnderXvfbItReplaysAScriptRecordsWhatItGaveTheGameAndWritesTh
 TEST_F(DesktopTest, UnderXvfbEachRendererDrawsTheWindow) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
     const fs::path pack = dir_ / "pack";
-    sdltest::writeBytes(pack / "pack.txt", "scale 1\n");
-    sdltest::writePicture(pack / "Images/blackImage.png", {"..", ".."});
-    sdltest::writePicture(pack / "Images/logoquorrin/logo480.png",
-                          std::vector<std::string>(24, std::string(32, 'R')));
+    sdltest::writeLogoPack(pack);
     for (const std::string renderer : {"software", "opengl", "sdl", "gles"}) {
         SCOPED_TRACE(renderer);
         const std::string shot = renderer + ".png";
@@ -203,23 +222,16 @@ TEST_F(DesktopTest, UnderXvfbEachRendererDrawsTheWindow) {
 
 TEST_F(DesktopTest, UnderXvfbWarpWaitsForThePlayScreenAndTheRecordingReplaysInMusicomRun) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
-    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
-    ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
-    sdltest::writeBytes(dir_ / "session.run", "play 0\nwait 30\ntap 200 150\nwait 20\n");
-    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
-                                    (dir_ / "save").string(), "--mute", "--replay", "session.run", "--record",
-                                    "again.run", "--warp", "7", "--quit-after", "400"});
+    ASSERT_TRUE(fs::exists(runnerPath())) << "build musicom-run first";
+    const Outcome r = replayAndRecord("session.run", "play 0\nwait 30\ntap 200 150\nwait 20\n",
+                                      {"--warp", "7", "--quit-after", "400"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string recorded = slurp(dir_ / "again.run");
     EXPECT_NE(recorded.find("play 0\nwarp 7\nwait 30\ndown 200 150\nwait 1\nup 200 150\n"), std::string::npos)
         << recorded;
 
     // The headless runner plays the recording to the same screen.
-    sdltest::writeBytes(dir_ / "check.run", recorded + "expect screen == 7\n");
-    const std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(runner) +
-                                " --save-dir save2 check.run >runner.txt 2>&1";
-    fs::create_directories(dir_ / "save2");
-    EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
+    EXPECT_EQ(playInRunner(recorded + "expect screen == 7\n"), 0) << slurp(dir_ / "runner.txt");
 }
 
 // The replay runs musicom-run's own interpreter: its state keys and checks work in the window too.
@@ -239,49 +251,36 @@ TEST_F(DesktopTest, UnderXvfbAReplayPrintsTheStateAndEndsOnAFailedExpectationAsT
 // one shortcut among them, and plays back to the same state in musicom-run.
 TEST_F(DesktopTest, UnderXvfbTesterCommandsPlayInAReplayAndTheirRecordingInTheRunner) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
-    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
-    ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
-    sdltest::writeBytes(
-        dir_ / "puzzle.run",
-        "play 0\nwarp 2\ntouch 0\nuntil object.0.state == success\ngive 13\nexpect items == 13\n");
-    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
-                                    (dir_ / "save").string(), "--mute", "--replay", "puzzle.run", "--record",
-                                    "again.run", "--quit-after", "450"});
+    ASSERT_TRUE(fs::exists(runnerPath())) << "build musicom-run first";
+    const Outcome r = replayAndRecord(
+        "puzzle.run",
+        "play 0\nwarp 2\ntouch 0\nuntil object.0.state == success\ngive 13\nexpect items == 13\n",
+        {"--quit-after", "450"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string recorded = slurp(dir_ / "again.run");
     EXPECT_NE(recorded.find("give 13\n"), std::string::npos) << recorded;
-    sdltest::writeBytes(dir_ / "check.run",
-                        recorded + "until object.0.state == done\nexpect items == 13,4\n");
-    const std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(runner) +
-                                " --save-dir save2 check.run >runner.txt 2>&1";
-    fs::create_directories(dir_ / "save2");
-    EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
+    EXPECT_EQ(playInRunner(recorded + "until object.0.state == done\nexpect items == 13,4\n"), 0)
+        << slurp(dir_ / "runner.txt");
 }
 
 // The Musicom's commands in a window: the recording keeps the shortcut and the taps and drag they
 // made, and the runner plays it back to the same ring of letters.
 TEST_F(DesktopTest, UnderXvfbTheStaffAndSayPlayInAReplayAndTheirRecordingInTheRunner) {
     if (!haveXvfb()) GTEST_SKIP() << "xvfb-run, Xvfb or xauth is not installed";
-    const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
-    ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
-    sdltest::writeBytes(
-        dir_ / "words.run",
+    ASSERT_TRUE(fs::exists(runnerPath())) << "build musicom-run first";
+    const Outcome r = replayAndRecord(
+        "words.run",
         "play 0\nwarp 2\ngive musicom\nsay \"h i\"\nexpect musicom.shown == 1\n"
-        "staff close\nexpect musicom.shown == 0\nexpect played == 000000000000000000000000hi\n");
-    const Outcome r = runUnderXvfb({"--window", "320x240", "--assets", (dir_ / "none").string(), "--save-dir",
-                                    (dir_ / "save").string(), "--mute", "--replay", "words.run", "--record",
-                                    "again.run", "--quit-after", "600"});
+        "staff close\nexpect musicom.shown == 0\nexpect played == 000000000000000000000000hi\n",
+        {"--quit-after", "600"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const std::string recorded = slurp(dir_ / "again.run");
     EXPECT_NE(recorded.find("give musicom\n"), std::string::npos) << recorded;
     EXPECT_EQ(recorded.find("say "), std::string::npos) << recorded;
-    sdltest::writeBytes(
-        dir_ / "check.run",
-        recorded + "expect musicom.shown == 0\nexpect played == 000000000000000000000000hi\n");
-    const std::string command = "cd " + quote(dir_.string()) + " && timeout 120 " + quote(runner) +
-                                " --save-dir save2 check.run >runner.txt 2>&1";
-    fs::create_directories(dir_ / "save2");
-    EXPECT_EQ(std::system(command.c_str()), 0) << slurp(dir_ / "runner.txt");
+    EXPECT_EQ(
+        playInRunner(recorded + "expect musicom.shown == 0\nexpect played == 000000000000000000000000hi\n"),
+        0)
+        << slurp(dir_ / "runner.txt");
 }
 
 TEST_F(DesktopTest, UnderXvfbAnEmptyAssetFolderIsReportedOnceAndTheGameKeepsRunning) {

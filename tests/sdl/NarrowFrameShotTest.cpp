@@ -15,11 +15,7 @@ TEST(NarrowFrameShot, TheSplashFillsTheWidthBetweenBlackBands) {
     const std::string runner = std::string(MUSICOM_BINARY_DIR) + "/apps/musicom-run";
     ASSERT_TRUE(fs::exists(runner)) << "build musicom-run first";
     const fs::path dir = sdltest::makeTempDir();
-    // The fade's black sheet and a red maker logo at 480 pixels, at one pixel a point.
-    sdltest::writeBytes(dir / "pack/pack.txt", "scale 1\n");
-    sdltest::writePicture(dir / "pack/Images/blackImage.png", {"..", ".."});
-    sdltest::writePicture(dir / "pack/Images/logoquorrin/logo480.png",
-                          std::vector<std::string>(24, std::string(32, 'R')));
+    sdltest::writeLogoPack(dir / "pack");
     sdltest::writeBytes(dir / "shot.run", "wait 239\nshot shot.png\n");
     const std::string command = "cd '" + dir.string() + "' && timeout 120 '" + runner +
                                 "' --assets pack --frame 480x800 shot.run >out.txt 2>&1";

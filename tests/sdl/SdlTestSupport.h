@@ -75,6 +75,13 @@ inline void writeBytes(const std::filesystem::path& file, const std::string& byt
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// A tiny pack in `pack`: the fade's black sheet and a red 32 x 24 maker logo, at one pixel a point.
+inline void writeLogoPack(const std::filesystem::path& pack) {
+    writeBytes(pack / "pack.txt", "scale 1\n");
+    writePicture(pack / "Images/blackImage.png", {"..", ".."});
+    writePicture(pack / "Images/logoquorrin/logo480.png", std::vector<std::string>(24, std::string(32, 'R')));
+}
+
 // A PNG whose header and chunks are sound (so its size can be read) but whose pixel data is not.
 inline std::string brokenPng(int w, int h) {
     auto be32 = [](std::uint32_t v) {

@@ -26,9 +26,6 @@ class FadeInOutTest : public EngineTest {
         overlay = platform::RefPtr<FadeInOut>::adopt(FadeInOut::create());
         return overlay;
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->mainLoop();
-    }
 
     platform::Scene* root = nullptr;
     platform::RefPtr<FadeInOut> overlay;

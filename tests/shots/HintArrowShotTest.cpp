@@ -46,11 +46,7 @@ TEST(HintArrowShot, EachArrowIsDrawnOverThePictureItPointsInto) {
 
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        HeadlessOptions options;
-        options.frameWidth = kFrameWidth;
-        options.frameHeight = kFrameHeight;
-        options.assetRoot = pack.string();
-        options.render = true;
+        const HeadlessOptions options = shots::drawingOptions(kFrameWidth, kFrameHeight, pack.string());
         HeadlessGame game(options);
         game.start();
         ASSERT_EQ(shots::playScript(game, c.script), "");

@@ -43,11 +43,7 @@ class LettersUnderBandsShot : public ::testing::Test {
             ASSERT_TRUE(shots::paintSolid(pack, Musicom::letterPicturePath(letter), kLetterColour)) << letter;
         ASSERT_TRUE(shots::paintSolid(pack, Musicom::STAFF_PICTURE, kPaperColour));
 
-        HeadlessOptions options;
-        options.frameWidth = kFrameWidth;
-        options.frameHeight = kFrameHeight;
-        options.assetRoot = pack.string();
-        options.render = true;
+        const HeadlessOptions options = shots::drawingOptions(kFrameWidth, kFrameHeight, pack.string());
         game_ = std::make_unique<HeadlessGame>(options);
         game_->start();
         ASSERT_EQ(shots::playScript(*game_, "play 0\nuntil input == 1 1200\ngive musicom\n"), "");

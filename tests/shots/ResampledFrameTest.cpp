@@ -86,11 +86,7 @@ TEST(ResampledFrame, PlayScreensAt960x720MatchSdlScalingEachCopyWithinTheResampl
     const std::string shot =
         (std::filesystem::temp_directory_path() / ("musicom-resampled-" + std::to_string(getpid()) + ".png"))
             .string();
-    HeadlessOptions options;
-    options.frameWidth = 960;
-    options.frameHeight = 720;
-    options.assetRoot = pack;
-    options.render = true;
+    const HeadlessOptions options = shots::drawingOptions(960, 720, pack);
     HeadlessGame game(options);
     game.start();
     ASSERT_TRUE(game.play(0));

@@ -16,11 +16,7 @@ TEST(ScreenChangeMemory, DecodedBytesReturnToEachScreensOwnFigureAfterEveryChang
     const std::string pack = shots::generatedPack();
     ASSERT_TRUE(std::filesystem::exists(pack + "/pack.txt")) << "no generated pack in " << pack;
     shots::drawInMemory();
-    HeadlessOptions options;
-    options.frameWidth = 640;
-    options.frameHeight = 480;
-    options.assetRoot = pack;
-    options.render = true;
+    const HeadlessOptions options = shots::drawingOptions(640, 480, pack);
     HeadlessGame game(options);
     game.start();
     ASSERT_TRUE(game.play(0));

@@ -43,11 +43,7 @@ TEST(ScreensPainted, SplashMenuRoomAndPlayScreenAreDrawnFromThePack) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 
-    HeadlessOptions options;
-    options.frameWidth = 480;
-    options.frameHeight = 320;
-    options.assetRoot = pack;
-    options.render = true;
+    const HeadlessOptions options = shots::drawingOptions(480, 320, pack);
     HeadlessGame game(options);
     game.start();
     const auto shoot = [&](const std::string& name, int expectedScreen) {

@@ -67,6 +67,16 @@ inline std::filesystem::path freshDirWithPack(const std::string& name) {
     return dir;
 }
 
+// A game that draws each frame in memory, w x h pixels, from the pack in `pack`.
+inline HeadlessOptions drawingOptions(int w, int h, const std::string& pack) {
+    HeadlessOptions options;
+    options.frameWidth = w;
+    options.frameHeight = h;
+    options.assetRoot = pack;
+    options.render = true;
+    return options;
+}
+
 // Plays the runner script `text` in `game`: what went wrong, empty when every line ran.
 inline std::string playScript(HeadlessGame& game, const std::string& text) {
     const script::ParseResult parsed = script::parse(text);

@@ -30,11 +30,7 @@ TEST(StaffUnderBandsShot, NoUnlockedNoteShowsOverAClosedBand) {
     for (const char letter : firstRow)
         ASSERT_TRUE(shots::paintSolid(pack, Musicom::letterPicturePath(letter), kNoteColour)) << letter;
 
-    HeadlessOptions options;
-    options.frameWidth = kFrameWidth;
-    options.frameHeight = kFrameHeight;
-    options.assetRoot = pack.string();
-    options.render = true;
+    const HeadlessOptions options = shots::drawingOptions(kFrameWidth, kFrameHeight, pack.string());
     HeadlessGame game(options);
     game.start();
     ASSERT_EQ(shots::playScript(game, "play 0\nuntil input == 1 1200\ngive musicom\nstaff open\n"), "");

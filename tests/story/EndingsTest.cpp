@@ -61,15 +61,6 @@ class EndingsTest : public SceneTest {
         endings->phase = phase;
         endings->loadEnding();
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->mainLoop();
-    }
-    // Touch up after one frame; the frame is 320 x 240 pixels, so a pixel is a design point.
-    void tap(float x, float y) {
-        director()->handleTouchBegan(0, x, y);
-        frames(1);
-        director()->handleTouchEnded(0, x, y);
-    }
     // Ends a touch that began earlier, before the next frame.
     void release(float x, float y) {
         director()->handleTouchBegan(0, x, y);

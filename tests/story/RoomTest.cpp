@@ -45,15 +45,6 @@ class RoomTest : public EngineTest {
         ASSERT_NE(room, nullptr);
         scene->addChild(room, 0);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) director()->mainLoop();
-    }
-    // The frame is 320 x 240 pixels, so a pixel is a design point.
-    void tap(float x, float y) {
-        director()->handleTouchBegan(0, x, y);
-        frames(1);
-        director()->handleTouchEnded(0, x, y);
-    }
     bool shown(platform::Sprite* sprite) const { return sprite && sprite->getParent() == room; }
     int shownWardrobePictures() const {
         int n = 0;

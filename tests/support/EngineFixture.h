@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "platform/Director.h"
 #include "platform/FileUtils.h"
@@ -34,6 +36,25 @@ class EngineTest : public ::testing::Test {
     }
     static void fakeImage(const std::string& path, int w, int h) {
         platform::null::FakeImageRegistry::instance().set(path, w, h);
+    }
+    // Fake pictures at the sizes a table gives: path, width, height.
+    struct FakePicture {
+        std::string path;
+        int w;
+        int h;
+    };
+    static void fakeImages(std::initializer_list<FakePicture> pictures) {
+        for (const FakePicture& p : pictures) fakeImage(p.path, p.w, p.h);
+    }
+    static void frames(int n) {
+        for (int i = 0; i < n; ++i) director()->mainLoop();
+    }
+    // A touch down, one frame, and the touch up at the same place; the frame is 320 x 240 pixels
+    // unless a test sets another, so a pixel is a design point.
+    static void tap(float x, float y) {
+        director()->handleTouchBegan(0, x, y);
+        frames(1);
+        director()->handleTouchEnded(0, x, y);
     }
     static platform::null::NullRenderer* renderer() { return platform::null::currentRenderer(); }
     static platform::null::NullAudioDevice* audio() { return platform::null::currentAudio(); }

@@ -16,10 +16,10 @@ class CreatureTest : public PuzzleTest {
   protected:
     void SetUp() override {
         PuzzleTest::SetUp();
-        fakeImage(Froggs::SHEET_PICTURE, 80, 80);
-        fakeImage(Froggs::BRANCH_PICTURE, 360, 26);
-        fakeImage(Froggs::WATER0_PICTURE, 320, 80);
-        fakeImage(Froggs::WATER1_PICTURE, 336, 70);
+        fakeImages({{Froggs::SHEET_PICTURE, 80, 80},
+                    {Froggs::BRANCH_PICTURE, 360, 26},
+                    {Froggs::WATER0_PICTURE, 320, 80},
+                    {Froggs::WATER1_PICTURE, 336, 70}});
         for (char c = 'a'; c <= 'z'; ++c) fakeImage(Froggs::letterPath(c), 16, 16);
         for (char c : Cocons::LETTERS) fakeImage(Cocons::cocoonPath(c), 24, 32);
         fakeImage(TrioCroco::POTATO_PICTURE, 22, 14);

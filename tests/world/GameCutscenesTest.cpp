@@ -30,6 +30,15 @@ Vec2 zonePoint(int screen, int direction) {
 
 class CutsceneTest : public PuzzleTest {
   protected:
+    // The hero arrives on `screen`, stands at `from` and the exit `direction` is tapped: the point
+    // tapped.
+    Vec2 tapExitFrom(int screen, Vec2 from, int direction) {
+        arrive(screen);
+        standAt(from);
+        const Vec2 p = zonePoint(screen, direction);
+        tap(p.x, p.y);
+        return p;
+    }
     CutsceneInGame* cutscene(int id) { return game->cutscenes[id]; }
     // The pictures of a cutscene in the play layer.
     int shownPictures(int id) {
@@ -71,10 +80,7 @@ TEST_F(CutsceneTest, WalkingOverATriggerTowardsATappedExitPlaysTheCutsceneAndCha
         game->trioCroco->stacked = true;
         game->froggs->rewarded = true;
         joinCompanions();
-        arrive(c.screen);
-        standAt(c.from);
-        const Vec2 p = zonePoint(c.screen, c.direction);
-        tap(p.x, p.y);
+        tapExitFrom(c.screen, c.from, c.direction);
         ASSERT_TRUE(runUntil([&] { return cutscene(c.id)->running; }, 400));
         EXPECT_TRUE(nearly(game->player->position, AnimationsDatabase::cutscenes[c.id].triggerPoint));
         EXPECT_FALSE(game->inputEnabled);
@@ -108,11 +114,8 @@ TEST_F(CutsceneTest, WalkingOverATriggerTowardsATappedExitPlaysTheCutsceneAndCha
 
 TEST_F(CutsceneTest, NoCutsceneStartsUnlessTheWalkIsToATappedExitThatLeadsWhereItGoes) {
     ASSERT_NE(freshGame(), nullptr);
-    arrive(61);
     // The passage leads to 67: walking along its line to the right exit passes its trigger.
-    standAt({100, 166});
-    const Vec2 p = zonePoint(61, EXIT_RIGHT);
-    tap(p.x, p.y);
+    tapExitFrom(61, {100, 166}, EXIT_RIGHT);
     ASSERT_LT(runUntilScreenChanges(), 1000);
     EXPECT_EQ(game->screen, 62);
     EXPECT_EQ(game->runningCutscene(), -1);
@@ -132,10 +135,7 @@ TEST_F(CutsceneTest, ARunningHeroOnePointPastATriggerStillStartsIt) {
         SCOPED_TRACE(x);
         ASSERT_NE(freshGame(), nullptr);
         game->froggs->rewarded = true;
-        arrive(3);
-        standAt({x, 145});
-        const Vec2 p = zonePoint(3, EXIT_RIGHT);
-        tap(p.x, p.y);
+        const Vec2 p = tapExitFrom(3, {x, 145}, EXIT_RIGHT);
         tap(p.x, p.y);  // the same exit again: he runs
         ASSERT_EQ(game->player->state, Player::RUN);
         bool onTrigger = false;
@@ -214,10 +214,7 @@ TEST_F(CutsceneTest, ACutsceneCutOffByAChangeOfScreenStops) {
 
 TEST_F(CutsceneTest, NoTriggerIsTestedWhileTheScreenFadesToBlack) {
     ASSERT_NE(freshGame(), nullptr);
-    arrive(3);
-    standAt({100, 145});
-    const Vec2 p = zonePoint(3, EXIT_RIGHT);
-    tap(p.x, p.y);
+    tapExitFrom(3, {100, 145}, EXIT_RIGHT);
     ASSERT_TRUE(game->warpTo(4));
     ASSERT_LT(runUntilScreenChanges(), 200);
     EXPECT_EQ(game->screen, 4);

@@ -22,8 +22,7 @@ class GameMusicomTest : public PuzzleTest {
   protected:
     void SetUp() override {
         PuzzleTest::SetUp();
-        fakeImage(Musicom::STAFF_PICTURE, 320, 70);
-        fakeImage(Musicom::POINT_PICTURE, 10, 10);
+        fakeImages({{Musicom::STAFF_PICTURE, 320, 70}, {Musicom::POINT_PICTURE, 10, 10}});
         for (char c = 'a'; c <= '{'; ++c) fakeImage(Musicom::letterPicturePath(c), 16, 18);
         fakeImage(Ghost::PICTURE, 60, 80);
         fakeImage(GhostQuest::PICTURE, 60, 80);

@@ -19,9 +19,9 @@ class GameProgressTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        fakeImage(Luciole::PICTURE, 10, 10);
-        fakeImage(Popup::LUCIOLE_PICTURE, 174, 150);
-        fakeImage(Popup::ARTWORK_PICTURE, 184, 26);
+        fakeImages({{Luciole::PICTURE, 10, 10},
+                    {Popup::LUCIOLE_PICTURE, 174, 150},
+                    {Popup::ARTWORK_PICTURE, 184, 26}});
     }
     Luciole& firefly(int i) const { return *game->lucioles[i]; }
     // The centre of firefly i's picture where it is now.

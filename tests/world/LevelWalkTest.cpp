@@ -6,6 +6,7 @@
 #include "objects/AnimationsDatabase.h"
 #include "platform/Layer.h"
 #include "support/EngineFixture.h"
+#include "support/HeroFixture.h"
 #include "world/PathsLevels.h"
 
 using platform::Vec2;
@@ -58,19 +59,8 @@ std::vector<Vec2> standPlaces(int screen) {
     return places;
 }
 
-class LevelWalkTest : public EngineTest {
+class LevelWalkTest : public HeroOnLayerTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        layer = platform::Layer::create();
-        hero = platform::RefPtr<Player>::adopt(Player::create(layer));
-    }
-    void TearDown() override {
-        hero->releaseDatas();
-        hero.reset();
-        layer.reset();
-        EngineTest::TearDown();
-    }
     void start(Vec2 from, const HeroWalk& w) {
         hero->moving = false;
         hero->position = from;
@@ -90,9 +80,6 @@ class LevelWalkTest : public EngineTest {
         }
         return false;
     }
-
-    platform::RefPtr<platform::Layer> layer;
-    platform::RefPtr<Player> hero;
 };
 
 }  // namespace
